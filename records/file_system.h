@@ -1,0 +1,101 @@
+// The one layer through which the core touches the file system. Paths are given in the program's own form,
+// relative to the working folder and with "\" between folders; they become native paths only here.
+// Tests can make any single call of this layer fail (see fault below).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace records {
+
+enum class FileAction { Create, Open, Read, Write, Flush, Resize, Rename, Remove, MakeFolder, Lookup };
+
+// A failed file-system call: which file (in the program's own form), what was being done, and the system's reason.
+class FileError : public std::runtime_error {
+public:
+    FileError(std::string path, FileAction action, int code, std::string reason);
+    const std::string& path() const { return path_; }
+    FileAction action() const { return action_; }
+    int code() const { return code_; }
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string path_;
+    FileAction action_;
+    int code_;
+    std::string reason_;
+};
+
+// The working folder; every path of the program is relative to it.
+class Folder {
+public:
+    explicit Folder(std::filesystem::path root) : root_(std::move(root)) {}
+    const std::filesystem::path& root() const { return root_; }
+    std::filesystem::path native(std::string_view relative) const;
+
+private:
+    std::filesystem::path root_;
+};
+
+enum class OpenMode {
+    ReadOnly,
+    ReadWrite,       // the file must exist
+    ReadWriteCreate, // a missing file is created empty
+    CreateNew,       // the file must not exist yet
+};
+
+// An open file, closed when the value goes out of scope on every path.
+class File {
+public:
+    static File open(const Folder& folder, std::string_view relative, OpenMode mode);
+
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File();
+
+    // Reads up to count bytes at offset; returns how many there were (fewer at the end of the file).
+    std::size_t read_at(std::uint64_t offset, char* target, std::size_t count) const;
+    void write_at(std::uint64_t offset, const char* source, std::size_t count);
+    std::uint64_t size() const;
+    void resize(std::uint64_t length);
+    void flush();
+    const std::string& path() const { return path_; }
+
+private:
+    File(std::string path, std::intptr_t handle) : path_(std::move(path)), handle_(handle) {}
+    std::string path_;
+    std::intptr_t handle_ = -1;
+};
+
+// An ordinary file that is neither hidden nor a system file; a folder does not count.
+bool is_present(const Folder& folder, std::string_view relative);
+// Anything of that name: a folder or a file of any kind.
+bool exists_any(const Folder& folder, std::string_view relative);
+void make_folder(const Folder& folder, std::string_view relative);
+void remove_folder(const Folder& folder, std::string_view relative);
+void remove_file(const Folder& folder, std::string_view relative);
+// Replaces the target when it exists.
+void rename_file(const Folder& folder, std::string_view from, std::string_view to);
+// Whole file in one write to a temporary file beside it, flushed, then renamed over the target.
+void replace_file(const Folder& folder, std::string_view relative, std::string_view content);
+
+// Test-only failure injection: after arm(k, code), the k-th call of this layer from then on fails with code.
+namespace fault {
+void arm(int call, int code);
+void disarm();
+// Calls made since the last arm or disarm.
+int calls();
+// Counts one call; throws FileError when it is the armed one.
+void check(std::string_view path, FileAction action);
+} // namespace fault
+
+// The text a member reads, in Russian: what failed, on which file, and the system's reason.
+std::string describe(const FileError& error);
+
+} // namespace records

@@ -1,0 +1,123 @@
+#include "records/level_file.h"
+
+#include "records/numbers.h"
+
+#include <cstring>
+
+namespace records {
+
+std::string level_file_path(int level) { return "keys\\key" + std::to_string(level) + ".lvk"; }
+
+std::string package_path(int level, long long number) {
+    return "clients\\key" + std::to_string(level) + "_" + std::to_string(number) + ".lvk";
+}
+
+LevelFile LevelFile::open(const Folder& folder, int level, bool writable) {
+    return open_path(folder, level_file_path(level), writable);
+}
+
+LevelFile LevelFile::open_path(const Folder& folder, std::string_view relative, bool writable) {
+    return LevelFile(
+        RecordFile(File::open(folder, relative, writable ? OpenMode::ReadWrite : OpenMode::ReadOnly), kLevelRecord));
+}
+
+ContactCard LevelFile::card(int record) const {
+    std::array<char, kLevelRecord> buffer{};
+    records_.read(record, buffer.data());
+    return ContactCard::from_bytes(buffer.data());
+}
+
+void LevelFile::write_card(int record, const ContactCard& card) {
+    records_.write(record, card.bytes.data(), kCardSize);
+}
+
+double LevelFile::order_date() const {
+    std::array<char, kLevelRecord> buffer{};
+    records_.read(kOrderDateRecord, buffer.data());
+    return read_double(buffer.data());
+}
+
+std::int16_t LevelFile::order_count() const {
+    std::array<char, kLevelRecord> buffer{};
+    records_.read(kOrderCountRecord, buffer.data());
+    return read_int16(buffer.data());
+}
+
+void LevelFile::write_order(double date, std::int16_t count) {
+    // Both records as they are (zeros past the end), with the two values laid over their first bytes.
+    std::array<char, 2 * kLevelRecord> buffer{};
+    records_.read(kOrderDateRecord, buffer.data());
+    records_.read(kOrderCountRecord, buffer.data() + kLevelRecord);
+    write_double(buffer.data(), date);
+    write_int16(buffer.data() + kLevelRecord, count);
+    records_.write_records(kOrderDateRecord, buffer.data(), buffer.size());
+}
+
+LevelFile::Snapshot LevelFile::snapshot(int first_record, int count) const {
+    Snapshot before;
+    before.size = records_.size();
+    before.first_record = first_record;
+    before.bytes.resize(static_cast<std::size_t>(count) * kLevelRecord);
+    const std::size_t got =
+        records_.file().read_at(RecordFile::offset(first_record, kLevelRecord), before.bytes.data(), before.bytes.size());
+    before.bytes.resize(got);
+    return before;
+}
+
+void LevelFile::restore(const Snapshot& before) {
+    if (!before.bytes.empty()) {
+        records_.write_records(before.first_record, before.bytes.data(), before.bytes.size());
+    }
+    records_.file().resize(before.size);
+    records_.flush();
+}
+
+bool level_held(const Folder& folder, int level) { return is_present(folder, level_file_path(level)); }
+
+std::vector<int> held_levels(const Folder& folder) {
+    std::vector<int> levels;
+    for (int n = kLowestLevel; n <= kHighestLevel; ++n) {
+        if (level_held(folder, n)) {
+            levels.push_back(n);
+        }
+    }
+    return levels;
+}
+
+namespace {
+// The handle is closed before the file is removed, which Windows needs.
+void discard_new_file(const Folder& folder, std::string_view relative, File file) {
+    { File closing = std::move(file); }
+    try {
+        remove_file(folder, relative);
+    } catch (const FileError&) {
+        // The write failure is what the member is told of; a leftover file is the lesser harm.
+    }
+}
+} // namespace
+
+void write_package(const Folder& folder, std::string_view relative, const ContactCard& client, const Chain& chain) {
+    std::array<char, kPackageSize> bytes{};
+    client.to_bytes(bytes.data() + 2 * kLevelRecord);
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        chain[i].to_bytes(bytes.data() + (3 + i) * kLevelRecord);
+    }
+    File file = File::open(folder, relative, OpenMode::CreateNew);
+    try {
+        file.write_at(0, bytes.data(), bytes.size());
+        file.flush();
+    } catch (const FileError&) {
+        discard_new_file(folder, relative, std::move(file));
+        throw;
+    }
+}
+
+long long free_package_number(const Folder& folder, int level) {
+    long long number = 1;
+    while (is_present(folder, package_path(level, number))) {
+        ++number;
+    }
+    return number;
+}
+
+} // namespace records

@@ -1,0 +1,75 @@
+// Level files (keys\key<N>.lvk) and client packages (clients\key<L>_<M>.lvk): 152-byte records, holder card in
+// record 3, sponsor in 4, upline cards in 5 to 7, order date in 8 (little-endian double), order count in 9
+// (little-endian int16).
+#pragma once
+
+#include "records/contact_card.h"
+#include "records/record_file.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace records {
+
+inline constexpr std::size_t kLevelRecord = 152;
+inline constexpr int kLowestLevel = 1;
+inline constexpr int kHighestLevel = 7;
+
+inline constexpr int kHolderRecord = 3;
+inline constexpr int kSponsorRecord = 4;
+inline constexpr int kFirstUplineRecord = 5;
+inline constexpr int kOrderDateRecord = 8;
+inline constexpr int kOrderCountRecord = 9;
+
+// A package as the program writes it: records 1 to 7, the first two zero.
+inline constexpr std::size_t kPackageSize = 7 * kLevelRecord;
+
+std::string level_file_path(int level);
+std::string package_path(int level, long long number);
+
+class LevelFile {
+public:
+    // Level files are only opened when present: a missing one is an error here, never created.
+    static LevelFile open(const Folder& folder, int level, bool writable);
+    static LevelFile open_path(const Folder& folder, std::string_view relative, bool writable);
+
+    ContactCard card(int record) const;
+    void write_card(int record, const ContactCard& card);
+    double order_date() const;
+    std::int16_t order_count() const;
+    // Records 8 and 9 in one write, so the pair changes together; other bytes of both records stay.
+    void write_order(double date, std::int16_t count);
+    // The bytes of some records as the file holds them now, to put back after a failed change.
+    struct Snapshot {
+        std::uint64_t size = 0;
+        int first_record = 0;
+        std::string bytes; // only the bytes the file held; shorter when the records lay past its end
+    };
+    Snapshot snapshot(int first_record, int count) const;
+    // Writes the saved bytes back and cuts the file to its old length.
+    void restore(const Snapshot& before);
+
+    std::uint64_t size() const { return records_.size(); }
+    void flush() { records_.flush(); }
+
+private:
+    explicit LevelFile(RecordFile records) : records_(std::move(records)) {}
+    RecordFile records_;
+};
+
+bool level_held(const Folder& folder, int level);
+std::vector<int> held_levels(const Folder& folder);
+
+// The four cards a package carries above its holder, from records 3 to 6 of the member's level file.
+using Chain = std::array<ContactCard, 4>;
+
+// Creates the package as a new file (it must not exist), writes all 1064 bytes in one call and flushes it.
+// On a failure after the create the new file is removed again.
+void write_package(const Folder& folder, std::string_view relative, const ContactCard& client, const Chain& chain);
+
+// The lowest package number M whose file is not present.
+long long free_package_number(const Folder& folder, int level);
+
+} // namespace records

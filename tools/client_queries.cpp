@@ -1,0 +1,60 @@
+#include "tools/client_queries.h"
+
+#include "records/cp1251.h"
+#include "records/numbers.h"
+
+namespace tools {
+
+using records::ClientRecord;
+using records::Field;
+
+namespace {
+constexpr std::size_t kNameOffset = 24;
+constexpr std::size_t kNameWidth = records::field_width(Field::Name);
+
+std::int16_t stored_level(std::string_view record) { return records::read_int16(record.data() + 2); }
+} // namespace
+
+std::vector<std::string> list_names(const records::ClientBase& base, int level) {
+    std::vector<std::string> names;
+    base.scan(base.whole_count(), [&](std::int64_t, std::string_view record) {
+        if (level == kAllLevels || stored_level(record) == level) {
+            names.emplace_back(record.substr(kNameOffset, kNameWidth));
+        }
+        return true;
+    });
+    return names;
+}
+
+std::optional<std::string> find_details(const records::ClientBase& base, std::string_view name) {
+    const double rounded = records::round_half_even(static_cast<double>(base.length()) / records::kClientRecord);
+    std::optional<std::string> last;
+    std::string kept(records::kClientRecord, '\0');
+    bool found = false;
+    base.scan(static_cast<std::int64_t>(rounded), [&](std::int64_t, std::string_view record) {
+        if (record.substr(kNameOffset, kNameWidth) == name) {
+            kept.assign(record);
+            found = true;
+        }
+        return true;
+    });
+    if (found) {
+        last = details_text(ClientRecord::from_bytes(kept.data()));
+    }
+    return last;
+}
+
+std::string details_text(const ClientRecord& record) {
+    const auto text = [](const char* utf8) { return records::cp1251::from_utf8(utf8); };
+    const auto& card = record.card;
+    return text("Ключ для отправки: ") + std::string(records::trim_spaces(record.stored_package_path())) + "\r\n" +
+           text("Уровень: ") + std::to_string(record.level) + "\r\n" + text("Имя/Логин:  ") + card.shown(Field::Name) +
+           "\r\n" + text("E-mail 1:  ") + card.shown(Field::Email1) + "\r\n" + text("E-mail 2: ") +
+           card.shown(Field::Email2) + "\r\n" + text("ICQ: ") + card.shown(Field::ICQ) + "\r\n" +
+           text("WMID (WebMoney): ") + card.shown(Field::WMID) + "\r\n" + text("Дополнительно: ") +
+           card.shown(Field::Other);
+}
+
+std::string list_caption(int level) { return "Клиенты " + std::to_string(level) + " уровня"; }
+
+} // namespace tools

@@ -1,0 +1,86 @@
+#include "tools/simulation.h"
+
+#include "records/numbers.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+
+namespace tools {
+
+namespace {
+std::uint64_t splitmix(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+} // namespace
+
+Generator::Generator(std::uint64_t seed) {
+    for (std::size_t i = 0; i < state_.size(); i += 2) {
+        const std::uint64_t word = splitmix(seed);
+        state_[i] = static_cast<std::uint32_t>(word);
+        state_[i + 1] = static_cast<std::uint32_t>(word >> 32);
+    }
+}
+
+Generator Generator::from_clock() {
+    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    return Generator(static_cast<std::uint64_t>(now));
+}
+
+std::string result_text(const Simulation& s) {
+    std::string text;
+    for (std::size_t k = 0; k < s.counts.size(); ++k) {
+        text += "Level " + std::to_string(k + 1) + ": " + std::to_string(s.counts[k]) +
+                " clients = " + std::to_string(s.amounts[k]) + "$\r\n";
+    }
+    text += "\r\nTotal  : " + std::to_string(s.total) + "$";
+    return text;
+}
+
+std::optional<std::int64_t> parse_quantity(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    std::string_view digits = text;
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    // Plain decimal notation only: digits with at most one point, at least one digit.
+    bool seen_digit = false;
+    bool seen_point = false;
+    for (const char c : digits) {
+        if (c >= '0' && c <= '9') {
+            seen_digit = true;
+        } else if (c == '.' && !seen_point) {
+            seen_point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!seen_digit) {
+        return std::nullopt;
+    }
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Too large for a double, or so close to zero that it underflows.
+        const auto whole = digits.substr(0, digits.find('.'));
+        value = whole.find_first_not_of('0') == std::string_view::npos ? 0.0 : HUGE_VAL;
+    } else if (error != std::errc{} || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    const double rounded = records::round_half_even(negative ? -value : value);
+    if (rounded > static_cast<double>(kMostStartingClients) || rounded < static_cast<double>(kFewestStartingClients)) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(rounded);
+}
+
+} // namespace tools

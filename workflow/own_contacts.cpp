@@ -1,0 +1,62 @@
+#include "workflow/own_contacts.h"
+
+#include "records/level_file.h"
+#include "workflow/captions.h"
+
+#include <utility>
+#include <vector>
+
+namespace workflow {
+
+using records::FileError;
+using records::Folder;
+using records::LevelFile;
+
+EditorStart open_own_contacts(const Folder& folder, const Session& session) {
+    EditorStart start;
+    start.boxes = records::shown_texts(session.own_card);
+    try {
+        start.name_enabled = !records::is_present(folder, records::package_path(1, 1));
+    } catch (const FileError& error) {
+        start.failure = Outcome::failed(error);
+    }
+    return start;
+}
+
+Outcome save_own_contacts(const Folder& folder, Session& session, const records::CardTexts& boxes) {
+    if (records::first_non_latin(boxes)) {
+        return Outcome::refused(kBadCharacters);
+    }
+    const auto card = records::card_from_texts(boxes);
+    std::vector<std::pair<int, LevelFile::Snapshot>> written;
+    try {
+        for (int n = records::kLowestLevel; n <= records::kHighestLevel; ++n) {
+            if (!records::level_held(folder, n)) {
+                continue;
+            }
+            auto level_file = LevelFile::open(folder, n, true);
+            auto before = level_file.snapshot(records::kHolderRecord, 1);
+            try {
+                level_file.write_card(records::kHolderRecord, card);
+                level_file.flush();
+            } catch (const FileError&) {
+                written.emplace_back(n, std::move(before));
+                throw;
+            }
+            written.emplace_back(n, std::move(before));
+        }
+    } catch (const FileError& error) {
+        // The level files must not disagree: every one written so far gets its old record 3 back.
+        for (const auto& [level, before] : written) {
+            try {
+                LevelFile::open(folder, level, true).restore(before);
+            } catch (const FileError&) {
+            }
+        }
+        return Outcome::failed(error);
+    }
+    session.own_card = card;
+    return Outcome::done();
+}
+
+} // namespace workflow

@@ -1,0 +1,89 @@
+#include "workflow/registration.h"
+
+#include "records/client_base.h"
+#include "records/level_file.h"
+#include "records/numbers.h"
+#include "workflow/captions.h"
+
+namespace workflow {
+
+using records::ClientBase;
+using records::FileError;
+using records::Folder;
+
+bool name_taken(const Folder& folder, std::string_view typed_name) {
+    const auto base = ClientBase::open(folder);
+    bool taken = false;
+    base.scan(base.whole_count(), [&](std::int64_t, std::string_view record) {
+        const auto stored = record.substr(24, records::field_width(records::Field::Name));
+        taken = records::trim_spaces(stored) == typed_name;
+        return !taken;
+    });
+    return taken;
+}
+
+namespace {
+
+bool base_full(const Folder& folder) {
+    const auto length = ClientBase::open(folder).length();
+    const double position = records::round_half_even(static_cast<double>(length) / records::kClientRecord + 1.0);
+    return position > static_cast<double>(records::kMaxClients);
+}
+
+void forget_package(const Folder& folder, const std::string& path) {
+    try {
+        records::remove_file(folder, path);
+    } catch (const FileError&) {
+        // The member is told of the first failure; a package without its record is the lesser harm.
+    }
+}
+
+} // namespace
+
+Outcome register_client(const Folder& folder, const Session& session, const records::CardTexts& typed) {
+    const std::string& name = typed[static_cast<std::size_t>(records::Field::Name)];
+    if (name.empty()) {
+        return Outcome::refused(kEnterName);
+    }
+    if (records::first_non_latin(typed)) {
+        return Outcome::refused(kBadCharacters);
+    }
+    const int level = session.working_level;
+    std::string path;
+    try {
+        if (name_taken(folder, name)) {
+            return Outcome::refused(kNameTaken);
+        }
+        records::Chain chain;
+        {
+            const auto level_file = records::LevelFile::open(folder, level, false);
+            for (std::size_t i = 0; i < chain.size(); ++i) {
+                chain[i] = level_file.card(records::kHolderRecord + static_cast<int>(i));
+            }
+        }
+        path = records::package_path(level, records::free_package_number(folder, level));
+        const auto client = records::card_from_texts(typed);
+        if (base_full(folder)) {
+            return Outcome::refused(kBaseFull);
+        }
+        records::write_package(folder, path, client, chain);
+        try {
+            records::ClientRecord record;
+            record.level = static_cast<std::int16_t>(level);
+            record.store_package_path(path);
+            record.card = client;
+            ClientBase::open(folder).append(record);
+        } catch (const FileError&) {
+            forget_package(folder, path);
+            throw;
+        } catch (const records::ClientBaseFull&) {
+            forget_package(folder, path);
+            return Outcome::refused(kBaseFull);
+        }
+    } catch (const FileError& error) {
+        return Outcome::failed(error);
+    }
+    return Outcome::done(package_ready_message(path));
+}
+
+} // namespace workflow
