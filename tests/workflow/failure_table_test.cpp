@@ -1,1 +1,158 @@
+// Every writing operation, with each of its file-system calls made to fail in turn: the member is told, and every
+// file is as before; or the operation succeeded and everything was done.
+#include "records/client_base.h"
+#include "records/level_file.h"
+#include "tests/support/temp_folder.h"
+#include "workflow/ordering.h"
+#include "workflow/own_contacts.h"
+#include "workflow/refresh.h"
+#include "workflow/registration.h"
+#include "workflow/startup.h"
+
+#include <cerrno>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <memory>
+#include <system_error>
+
+using namespace records;
+using namespace testing_support;
+using namespace workflow;
+
+namespace {
+
+const double kToday = 46378;
+
+struct Row {
+    const char* operation;
+    std::function<void(TempFolder&, Session&)> prepare;
+    std::function<Outcome(TempFolder&, Session&)> run;
+    bool per_file_outcome = false; // the refresh: each level file's record 3 is old or new on its own
+};
+
+void member_with_levels(TempFolder& t, Session& s, std::initializer_list<int> levels) {
+    for (int n : levels) {
+        t.write("keys/key" + std::to_string(n) + ".lvk", level_file_bytes(sample_chain(std::to_string(n)), 9));
+    }
+    t.make_dirs("clients");
+    startup_scan(t.folder(), s);
+}
+
+void registered_clients(TempFolder& t, Session& s) {
+    member_with_levels(t, s, {1, 2});
+    s.working_level = 1;
+    for (const char* name : {"c1", "c2"}) {
+        ASSERT_TRUE(register_client(t.folder(), s, {name}).succeeded());
+    }
+}
+
+const Row kRows[] = {
+    {"start-up folders", [](TempFolder&, Session&) {},
+     [](TempFolder& t, Session&) { return create_folders(t.folder()); }},
+    {"refresh", [](TempFolder& t, Session& s) { member_with_levels(t, s, {1, 2, 3}); },
+     [](TempFolder& t, Session& s) { return refresh(t.folder(), s).failure; }, true},
+    {"registration", registered_clients,
+     [](TempFolder& t, Session& s) { return register_client(t.folder(), s, {"c3", "c3@example.org"}); }},
+    {"refresh after registration",
+     [](TempFolder& t, Session& s) {
+         registered_clients(t, s);
+         t.write("keys/key2.lvk", level_file_bytes(sample_chain("other"), 9)); // differs from the master copy
+     },
+     [](TempFolder& t, Session& s) { return refresh(t.folder(), s).failure; }, true},
+    {"order, first", [](TempFolder& t, Session& s) { member_with_levels(t, s, {1}); },
+     [](TempFolder& t, Session&) { return order_next_level(t.folder(), 1, kToday); }},
+    {"order, replacing an old order file",
+     [](TempFolder& t, Session& s) {
+         member_with_levels(t, s, {1});
+         t.write("level2.txt", "an old order");
+     },
+     [](TempFolder& t, Session&) { return order_next_level(t.folder(), 1, kToday); }},
+    {"own contacts", [](TempFolder& t, Session& s) { member_with_levels(t, s, {1, 2, 4}); },
+     [](TempFolder& t, Session& s) {
+         return save_own_contacts(t.folder(), s, {"new", "new@example.org", "", "", "", "x"});
+     }},
+};
+
+// Files left behind after the point of no return may only be leftovers of our own ("~" at the end).
+void expect_complete(const std::map<std::string, std::string>& done, const std::map<std::string, std::string>& got,
+                     const std::string& where) {
+    for (const auto& [path, bytes] : done) {
+        auto it = got.find(path);
+        ASSERT_NE(it, got.end()) << where << ": missing " << path;
+        EXPECT_EQ(it->second, bytes) << where << ": " << path;
+    }
+    for (const auto& [path, bytes] : got) {
+        if (!done.count(path)) {
+            EXPECT_EQ(path.back(), '~') << where << ": unexpected " << path;
+        }
+    }
+}
+
+// Refresh: every file other than the level files as before; each level file's record 3 the old or the new card.
+void expect_each_old_or_new(const std::map<std::string, std::string>& before,
+                            const std::map<std::string, std::string>& done,
+                            const std::map<std::string, std::string>& got, const std::string& where) {
+    ASSERT_EQ(got.size(), before.size()) << where;
+    for (const auto& [path, bytes] : got) {
+        EXPECT_TRUE(bytes == before.at(path) || bytes == done.at(path)) << where << ": " << path;
+    }
+}
+
+} // namespace
+
+class FailureTable : public ::testing::TestWithParam<Row> {};
+
+TEST_P(FailureTable, EachFailingCallIsReportedAndLeavesFilesWhole) {
+    const Row& row = GetParam();
+    std::map<std::string, std::string> done;
+    int calls = 0;
+    {
+        TempFolder t;
+        Session s;
+        row.prepare(t, s);
+        fault::arm(0, 0);
+        const auto outcome = row.run(t, s);
+        calls = fault::calls();
+        ASSERT_NE(outcome.kind, Outcome::Kind::Failed) << outcome.message;
+        done = t.snapshot();
+    }
+    ASSERT_GT(calls, 0);
+    int reported = 0;
+    for (int k = 1; k <= calls; ++k) {
+        const std::string where = std::string(row.operation) + ", call " + std::to_string(k);
+        TempFolder t;
+        Session s;
+        row.prepare(t, s);
+        const auto before = t.snapshot();
+        const auto card_before = s.own_card;
+        fault::arm(k, EIO);
+        const auto outcome = row.run(t, s);
+        fault::disarm();
+        const auto after = t.snapshot();
+        if (outcome.kind == Outcome::Kind::Failed) {
+            ++reported;
+            EXPECT_EQ(outcome.message.rfind("Не удалось ", 0), 0u) << where << ": " << outcome.message;
+            EXPECT_NE(outcome.message.find(std::system_category().message(EIO)), std::string::npos) << where;
+            if (row.per_file_outcome) {
+                expect_each_old_or_new(before, done, after, where);
+            } else {
+                EXPECT_EQ(after, before) << where;
+                EXPECT_EQ(s.own_card, card_before) << where;
+            }
+        } else {
+            expect_complete(done, after, where);
+        }
+    }
+    std::cout << "[ failures ] " << row.operation << ": " << calls << " failure points, " << reported
+              << " reported, " << calls - reported << " after the point of no return\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(WritingOperations, FailureTable, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& info) {
+                             std::string name;
+                             for (const char* c = info.param.operation; *c; ++c) {
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             }
+                             return name;
+                         });

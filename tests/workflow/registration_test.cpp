@@ -1,1 +1,169 @@
+#include "records/client_base.h"
+#include "records/level_file.h"
+#include "records/numbers.h"
+#include "tests/support/temp_folder.h"
+#include "workflow/captions.h"
+#include "workflow/registration.h"
+#include "workflow/startup.h"
+
+#include <cerrno>
 #include <gtest/gtest.h>
+
+using namespace records;
+using namespace testing_support;
+using namespace workflow;
+
+namespace {
+
+class Registration : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t.write("keys/key1.lvk", level_file_bytes(sample_chain("a")));
+        t.write("keys/key2.lvk", level_file_bytes(sample_chain("b")));
+        create_folders(t.folder());
+        session.working_level = 1;
+    }
+    Outcome add(const std::string& name, CardTexts texts = {}) {
+        texts[0] = name;
+        return register_client(t.folder(), session, texts);
+    }
+    ClientRecord base_record(int n) const { return ClientBase::open(t.folder()).read(n); }
+
+    TempFolder t;
+    Session session;
+};
+
+} // namespace
+
+TEST_F(Registration, FirstClientWritesPackageAndBaseRecordByteExactly) {
+    const auto outcome = add("client1", {"", "c1@example.org", "", "12345", "Z123", "line1\r\nline2"});
+    ASSERT_EQ(outcome.kind, Outcome::Kind::Done);
+    EXPECT_EQ(outcome.message, "Файл clients\\key1_1.lvk готов к отправке");
+
+    const auto client = card("client1", "c1@example.org", "", "12345", "Z123", "line1\r\nline2");
+    const auto chain = sample_chain("a");
+    std::string package(304, '\0');
+    for (const auto& c : {client, chain[0], chain[1], chain[2], chain[3]}) {
+        package.append(c.bytes.data(), 152);
+    }
+    EXPECT_EQ(t.read("clients/key1_1.lvk"), package);
+
+    std::string record = std::string("\x01\x00\x01\x00", 4) + "clients\\key1_1.lvk  ";
+    record.append(client.bytes.data(), 152);
+    EXPECT_EQ(t.read("base.lvk"), record);
+}
+
+TEST_F(Registration, RefusalsWriteNothing) {
+    ASSERT_TRUE(add("taken").succeeded());
+    const auto before = t.snapshot();
+    struct Case {
+        CardTexts typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"", "x@example.org"}, kEnterName},
+        {{"new", "\xE0@example.org"}, kBadCharacters},
+        {{"new", "", "", "", "", "\xC0"}, kBadCharacters},
+        {{"\xC8\xEC\xFF"}, kBadCharacters},
+        {{"taken"}, kNameTaken},
+    };
+    for (const auto& c : cases) {
+        const auto outcome = register_client(t.folder(), session, c.typed);
+        EXPECT_EQ(outcome.kind, Outcome::Kind::Refused) << c.message;
+        EXPECT_EQ(outcome.message, c.message);
+        EXPECT_EQ(t.snapshot(), before);
+    }
+}
+
+TEST_F(Registration, DuplicateTestTrimsTheStoredNameOnly) {
+    ASSERT_TRUE(add("  alice  ").succeeded());
+    EXPECT_EQ(add("alice").message, kNameTaken) << "stored name is trimmed";
+    EXPECT_TRUE(add(" alice").succeeded()) << "typed name is not trimmed";
+    EXPECT_TRUE(add("alice ").succeeded());
+    EXPECT_TRUE(add("Alice").succeeded()) << "case-sensitive";
+    session.working_level = 2;
+    EXPECT_EQ(add("alice").message, kNameTaken) << "taken at every level";
+}
+
+TEST_F(Registration, NameOfSpacesOnlyIsStoredAsTyped) {
+    ASSERT_TRUE(add("   ").succeeded());
+    EXPECT_EQ(base_record(1).card.field(Field::Name), std::string(20, ' '));
+    EXPECT_EQ(add("   ").message, "Файл clients\\key1_2.lvk готов к отправке") << "its trimmed form is empty";
+}
+
+TEST_F(Registration, FieldsAreStoredUntrimmed) {
+    ASSERT_TRUE(add(" bob", {"", "  e@x", "", " 1", "", " o"}).succeeded());
+    const auto stored = base_record(1).card;
+    EXPECT_EQ(stored.field(Field::Name), " bob" + std::string(16, ' '));
+    EXPECT_EQ(stored.field(Field::Email1).substr(0, 5), "  e@x");
+    EXPECT_EQ(stored.field(Field::ICQ), " 1        ");
+    EXPECT_EQ(stored.field(Field::Other).substr(0, 2), " o");
+    EXPECT_EQ(stored.field(Field::Email2), std::string(30, ' '));
+}
+
+TEST_F(Registration, PackageNumbersArePerLevelAndFillGaps) {
+    ASSERT_TRUE(add("c1").succeeded());
+    ASSERT_TRUE(add("c2").succeeded());
+    session.working_level = 2;
+    EXPECT_EQ(add("c3").message, "Файл clients\\key2_1.lvk готов к отправке");
+    session.working_level = 1;
+    std::filesystem::remove(t.native("clients/key1_1.lvk"));
+    EXPECT_EQ(add("c4").message, "Файл clients\\key1_1.lvk готов к отправке");
+    EXPECT_EQ(base_record(1).stored_package_path(), base_record(4).stored_package_path());
+    const auto bytes = t.read("base.lvk");
+    ASSERT_EQ(bytes.size(), 4u * 176);
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(read_int16(bytes.data() + (n - 1) * 176), n);
+    }
+}
+
+TEST_F(Registration, PackageOfAShortLevelFileCarriesZeroCards) {
+    t.write("keys/key1.lvk", level_file_bytes(sample_chain("a"), 4)); // records 5 and 6 missing
+    ASSERT_TRUE(add("c").succeeded());
+    const auto package = t.read("clients/key1_1.lvk");
+    ASSERT_EQ(package.size(), 1064u);
+    EXPECT_EQ(package.substr(760), std::string(304, '\0'));
+}
+
+TEST_F(Registration, AFullBaseRefusesBeforeWriting) {
+    t.write("base.lvk", std::string(static_cast<std::size_t>(kMaxClients) * 176, '\0'));
+    const auto before = t.snapshot();
+    const auto outcome = add("c");
+    EXPECT_EQ(outcome.kind, Outcome::Kind::Refused);
+    EXPECT_EQ(outcome.message, kBaseFull);
+    EXPECT_EQ(t.snapshot(), before);
+}
+
+TEST_F(Registration, ATakenPackageNameThatIsNotPresentIsReported) {
+    t.make_dirs("clients/key1_1.lvk"); // not present, yet the name cannot be created
+    t.write("base.lvk", "");
+    const auto before = t.snapshot();
+    const auto outcome = add("c");
+    EXPECT_EQ(outcome.kind, Outcome::Kind::Failed);
+    EXPECT_NE(outcome.message.find("clients\\key1_1.lvk"), std::string::npos) << outcome.message;
+    EXPECT_EQ(t.snapshot(), before);
+}
+
+TEST_F(Registration, InjectedWriteFailuresLeaveBothFilesAsBefore) {
+    ASSERT_TRUE(add("first").succeeded());
+    for (const auto* failing : {"clients\\key1_2.lvk", "base.lvk"}) {
+        const auto before = t.snapshot();
+        // Find the write call on the file in question by trying each call in turn.
+        bool hit = false;
+        for (int k = 1; k < 100 && !hit; ++k) {
+            fault::arm(k, ENOSPC);
+            const auto outcome = add("second");
+            fault::disarm();
+            if (outcome.kind == Outcome::Kind::Failed &&
+                outcome.message.rfind(std::string("Не удалось записать файл ") + failing, 0) == 0) {
+                hit = true;
+                EXPECT_EQ(t.snapshot(), before) << failing;
+            } else if (outcome.succeeded()) {
+                break;
+            } else {
+                EXPECT_EQ(t.snapshot(), before) << k;
+            }
+        }
+        EXPECT_TRUE(hit) << failing;
+    }
+}
