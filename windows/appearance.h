@@ -1,0 +1,35 @@
+// The program's look: its background colour, the named fonts and their substitutes, and twips.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace windows {
+
+inline const QColor kBackground(210, 230, 220);
+
+// 15 twips to a logical pixel.
+constexpr int twips(int t) { return (t + 7) / 15; }
+inline QRect twips_rect(int left, int top, int width, int height) {
+    return {twips(left), twips(top), twips(width), twips(height)};
+}
+
+// The pictures and the icon are compiled into this library; call once before the first window.
+void load_resources();
+
+// Maps the fonts the windows name to metric-compatible installed ones where the named ones are missing.
+void register_font_substitutes();
+QFont named_font(const QString& family, double points, bool bold = false, bool italic = false);
+// "MS Sans Serif" 8.25 pt, the windows' default text.
+QFont default_font();
+
+// Background on the window and on every button it holds, with buttons drawn so the colour shows on every style.
+void apply_background(QWidget* window);
+// A window of the program other than the main window: a fixed tool window without a taskbar entry.
+void make_tool_window(QWidget* window, const QString& caption, const QSize& client_size);
+
+} // namespace windows

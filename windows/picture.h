@@ -1,0 +1,23 @@
+// A picture from the program's resources, stretched over the widget's whole rectangle.
+#pragma once
+
+#include <QWidget>
+
+class QSvgRenderer;
+
+namespace windows {
+
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    Picture(const QString& resource, QWidget* parent = nullptr);
+    Picture(const QString& resource, const QRect& geometry, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSvgRenderer* renderer_;
+};
+
+} // namespace windows

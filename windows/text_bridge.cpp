@@ -1,0 +1,34 @@
+#include "windows/text_bridge.h"
+
+#include "records/cp1251.h"
+
+namespace windows {
+
+std::string to_stored(const QString& typed) {
+    QString text = typed;
+    text.replace(QChar::ParagraphSeparator, '\n');
+    text.replace("\r\n", "\n");
+    text.replace('\n', "\r\n");
+    return records::cp1251::encode(text.toStdU32String());
+}
+
+QString from_stored(std::string_view stored) {
+    QString text = QString::fromStdU32String(records::cp1251::decode(stored));
+    text.replace("\r\n", "\n");
+    return text;
+}
+
+QString from_utf8(const std::string& text) { return QString::fromStdString(text); }
+
+int stored_length(const QString& text) {
+    int length = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i; // one character, stored as one "?"
+        }
+        length += text[i] == '\n' || text[i] == QChar::ParagraphSeparator ? 2 : 1;
+    }
+    return length;
+}
+
+} // namespace windows

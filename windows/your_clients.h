@@ -1,0 +1,32 @@
+// YourClients ("База клиентов"): names of the clients of one level or of all, and one client's full record.
+// Holds one handle on base.lvk from load to unload and reads the file afresh at every request.
+#pragma once
+
+#include "records/client_base.h"
+
+#include <QWidget>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+
+namespace windows {
+
+class YourClients : public QWidget {
+    Q_OBJECT
+public:
+    YourClients(const records::Folder& folder, int working_level, QWidget* parent);
+
+private:
+    void fill(int level, const QString& caption);
+    void show_client(int index);
+    void report(const records::FileError& error);
+
+    std::optional<records::ClientBase> base_;
+    QLabel* caption_ = nullptr;
+    QComboBox* names_ = nullptr;
+    QPlainTextEdit* details_ = nullptr;
+};
+
+} // namespace windows
