@@ -14,9 +14,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Ladderwise");
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    windows::load_resources();
+    windows::apply_program_look();
     QApplication::setWindowIcon(QIcon(":/icon.svg"));
-    windows::register_font_substitutes();
 
     windows::MainForm main_form(records::Folder(std::filesystem::current_path()), [] {
         const QDate today = QDate::currentDate();

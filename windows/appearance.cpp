@@ -1,6 +1,10 @@
 #include "windows/appearance.h"
 
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMap>
 #include <QPalette>
+#include <QStringList>
 #include <QWidget>
 
 static void load_assets() { Q_INIT_RESOURCE(assets); }
@@ -9,15 +13,62 @@ namespace windows {
 
 void load_resources() { load_assets(); }
 
+namespace {
+// Metric-compatible stand-ins, in order of preference, for the families the windows name.
+const QMap<QString, QStringList>& substitutes() {
+    static const QMap<QString, QStringList> table = {
+        {"MS Sans Serif", {"Microsoft Sans Serif", "Arial", "Liberation Sans", "DejaVu Sans"}},
+        {"Arial", {"Liberation Sans", "DejaVu Sans"}},
+        {"Times New Roman", {"Liberation Serif", "DejaVu Serif"}},
+        {"Tahoma", {"DejaVu Sans", "Liberation Sans"}},
+    };
+    return table;
+}
+
+// The family itself where it is installed, otherwise the first installed stand-in. Asked of the font database
+// directly: the system's own matching would otherwise pick an arbitrary face for a missing family.
+QString installed_family(const QString& family) {
+    static QMap<QString, QString> resolved;
+    if (const auto it = resolved.constFind(family); it != resolved.constEnd()) {
+        return *it;
+    }
+    const QStringList installed = QFontDatabase::families();
+    QString choice = family;
+    if (!installed.contains(family, Qt::CaseInsensitive)) {
+        for (const QString& candidate : substitutes().value(family)) {
+            if (installed.contains(candidate, Qt::CaseInsensitive)) {
+                choice = candidate;
+                break;
+            }
+        }
+    }
+    resolved.insert(family, choice);
+    return choice;
+}
+} // namespace
+
+void apply_program_look() {
+    load_resources();
+    register_font_substitutes();
+    QApplication::setFont(default_font());
+    // Set once for the whole program: a sheet set on a child window would give its widgets the system's font.
+    qApp->setStyleSheet(
+        "QPushButton { background-color: rgb(210, 230, 220); border: 1px solid rgb(120, 140, 130);"
+        " border-radius: 3px; padding: 2px 6px; }"
+        "QPushButton:hover { border-color: rgb(60, 110, 90); }"
+        "QPushButton:pressed { background-color: rgb(185, 210, 198); }"
+        "QPushButton:focus { border: 1px solid rgb(40, 90, 70); }"
+        "QPushButton:disabled { color: rgb(140, 150, 145); border-color: rgb(170, 185, 177); }");
+}
+
 void register_font_substitutes() {
-    QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"});
-    QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
-    QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
-    QFont::insertSubstitutions("Tahoma", {"DejaVu Sans", "Liberation Sans"});
+    for (auto it = substitutes().constBegin(); it != substitutes().constEnd(); ++it) {
+        QFont::insertSubstitutions(it.key(), it.value());
+    }
 }
 
 QFont named_font(const QString& family, double points, bool bold, bool italic) {
-    QFont font(family);
+    QFont font(installed_family(family));
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);
@@ -34,13 +85,6 @@ void apply_background(QWidget* window) {
     window->setPalette(palette);
     window->setAutoFillBackground(true);
     window->setFont(default_font());
-    window->setStyleSheet(
-        "QPushButton { background-color: rgb(210, 230, 220); border: 1px solid rgb(120, 140, 130);"
-        " border-radius: 3px; padding: 2px 6px; }"
-        "QPushButton:hover { border-color: rgb(60, 110, 90); }"
-        "QPushButton:pressed { background-color: rgb(185, 210, 198); }"
-        "QPushButton:focus { border: 1px solid rgb(40, 90, 70); }"
-        "QPushButton:disabled { color: rgb(140, 150, 145); border-color: rgb(170, 185, 177); }");
 }
 
 void make_tool_window(QWidget* window, const QString& caption, const QSize& client_size) {

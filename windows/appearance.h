@@ -18,6 +18,9 @@ inline QRect twips_rect(int left, int top, int width, int height) {
     return {twips(left), twips(top), twips(width), twips(height)};
 }
 
+// Resources, fonts and the buttons' look for the whole program; call once after the application object exists.
+void apply_program_look();
+
 // The pictures and the icon are compiled into this library; call once before the first window.
 void load_resources();
 
@@ -27,7 +30,7 @@ QFont named_font(const QString& family, double points, bool bold = false, bool i
 // "MS Sans Serif" 8.25 pt, the windows' default text.
 QFont default_font();
 
-// Background on the window and on every button it holds, with buttons drawn so the colour shows on every style.
+// Background on the window and on every button it holds (their look comes from apply_program_look).
 void apply_background(QWidget* window);
 // A window of the program other than the main window: a fixed tool window without a taskbar entry.
 void make_tool_window(QWidget* window, const QString& caption, const QSize& client_size);

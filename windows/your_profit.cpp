@@ -48,7 +48,7 @@ YourProfit::YourProfit(const records::Folder& folder, QWidget* parent) : QWidget
     const QColor blue(0, 0, 255);
     const QColor red(255, 0, 0);
     const QColor black(0, 0, 0);
-    const auto left = Qt::AlignLeft | Qt::AlignVCenter;
+    const auto left = Qt::AlignLeft | Qt::AlignTop;
 
     place(this, {}, "Покупка", twips_rect(2565, 585, 1440, 375), header, blue, left);
     place(this, {}, "Продажа", twips_rect(4725, 585, 1395, 375), header, red, left);
@@ -66,12 +66,12 @@ YourProfit::YourProfit(const records::Folder& folder, QWidget* parent) : QWidget
     for (int n = 1; n <= 8; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
         buy[i] = place(this, QString("buy%1").arg(n), "0", twips_rect(2460, row_top(n), 1455, 375), figure, black,
-                       Qt::AlignCenter);
+                       Qt::AlignHCenter | Qt::AlignTop);
         sell[i] = place(this, QString("sell%1").arg(n), "0", twips_rect(4620, row_top(n), 1455, 375), figure, black,
-                        Qt::AlignCenter);
+                        Qt::AlignHCenter | Qt::AlignTop);
     }
     place(this, {}, "Итого", twips_rect(780, 4065, 1095, 375), header, red, left);
-    auto* total = place(this, "Total", "0", twips_rect(2460, 4065, 1455, 375), header, red, Qt::AlignCenter);
+    auto* total = place(this, "Total", "0", twips_rect(2460, 4065, 1455, 375), header, red, Qt::AlignHCenter | Qt::AlignTop);
 
     new Picture(":/pictures/rule_v.svg", twips_rect(90, 360, 60, 4290), this);
     new Picture(":/pictures/rule_h.svg", twips_rect(90, 4590, 6450, 60), this);
