@@ -10,8 +10,7 @@
 
 namespace {
 
-records::ContactCard person(const char* name, const char* email, const char* icq, const char* wmid,
-                            const char* other) {
+records::ContactCard person(const char* name, const char* email, const char* icq, const char* wmid, const char* other) {
     return records::card_from_texts({name, email, "", icq, wmid, other});
 }
 

@@ -40,7 +40,9 @@ void save(QWidget* window, const QString& name) {
     }
 }
 
-void click(QWidget* parent, const char* name) { parent->findChild<QPushButton*>(name)->click(); }
+void click(QWidget* parent, const char* name) {
+    parent->findChild<QPushButton*>(name)->click();
+}
 
 } // namespace
 
@@ -53,7 +55,8 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     windows::apply_program_look();
     out_dir = QString::fromLocal8Bit(argv[1]);
-    windows::set_message_handler([](QWidget*, const QString& text) { std::cout << "message: " << text.toStdString() << "\n"; });
+    windows::set_message_handler(
+        [](QWidget*, const QString& text) { std::cout << "message: " << text.toStdString() << "\n"; });
 
     {
         windows::SplashWindow splash;
@@ -65,8 +68,10 @@ int main(int argc, char* argv[]) {
     windows::MainForm form(records::Folder(std::filesystem::current_path()), [] { return 46378.0; });
     form.load(0);
     settle();
-    for (const auto& [box, text] : {std::pair{"ClName", "anna.k"}, {"ClEmail1", "anna.k@example.org"},
-                                    {"ClICQ", "5550101"}, {"ClWMID", "Z123456789012"}}) {
+    for (const auto& [box, text] : {std::pair{"ClName", "anna.k"},
+                                    {"ClEmail1", "anna.k@example.org"},
+                                    {"ClICQ", "5550101"},
+                                    {"ClWMID", "Z123456789012"}}) {
         form.findChild<QLineEdit*>(box)->setText(text);
     }
     click(&form, "MakeKey");

@@ -17,7 +17,9 @@ ContactCard ContactCard::from_bytes(const char* source) {
     return card;
 }
 
-void ContactCard::to_bytes(char* target) const { std::memcpy(target, bytes.data(), kCardSize); }
+void ContactCard::to_bytes(char* target) const {
+    std::memcpy(target, bytes.data(), kCardSize);
+}
 
 std::string_view ContactCard::field(Field f) const {
     return {bytes.data() + field_offset(f), field_width(f)};
@@ -31,7 +33,9 @@ void ContactCard::store(Field f, std::string_view text) {
     std::memset(target + kept, ' ', width - kept);
 }
 
-std::string ContactCard::shown(Field f) const { return std::string(trim_spaces(field(f))); }
+std::string ContactCard::shown(Field f) const {
+    return std::string(trim_spaces(field(f)));
+}
 
 ContactCard card_from_texts(const CardTexts& texts) {
     ContactCard card = ContactCard::blank();

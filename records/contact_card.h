@@ -11,8 +11,8 @@ namespace records {
 
 enum class Field { Name, Email1, Email2, ICQ, WMID, Other };
 
-inline constexpr std::array<Field, 6> kCardFields = {Field::Name,  Field::Email1, Field::Email2,
-                                                     Field::ICQ,   Field::WMID,   Field::Other};
+inline constexpr std::array<Field, 6> kCardFields = {Field::Name, Field::Email1, Field::Email2,
+                                                     Field::ICQ,  Field::WMID,   Field::Other};
 // The order in which typed texts are tested before anything is stored.
 inline constexpr std::array<Field, 6> kCheckOrder = {Field::Email1, Field::Email2, Field::ICQ,
                                                      Field::WMID,   Field::Name,   Field::Other};

@@ -31,9 +31,13 @@ void arm(int call, int code) {
     call_count = 0;
 }
 
-void disarm() { arm(0, 0); }
+void disarm() {
+    arm(0, 0);
+}
 
-int calls() { return call_count; }
+int calls() {
+    return call_count;
+}
 
 void check(std::string_view path, FileAction action) {
     ++call_count;
@@ -73,16 +77,36 @@ void replace_file(const Folder& folder, std::string_view relative, std::string_v
 std::string describe(const FileError& error) {
     const char* what = "";
     switch (error.action()) {
-    case FileAction::Create: what = "Не удалось создать файл "; break;
-    case FileAction::Open: what = "Не удалось открыть файл "; break;
-    case FileAction::Read: what = "Не удалось прочитать файл "; break;
-    case FileAction::Write: what = "Не удалось записать файл "; break;
-    case FileAction::Flush: what = "Не удалось сохранить на диск файл "; break;
-    case FileAction::Resize: what = "Не удалось изменить размер файла "; break;
-    case FileAction::Rename: what = "Не удалось переименовать файл "; break;
-    case FileAction::Remove: what = "Не удалось удалить "; break;
-    case FileAction::MakeFolder: what = "Не удалось создать папку "; break;
-    case FileAction::Lookup: what = "Не удалось проверить наличие файла "; break;
+    case FileAction::Create:
+        what = "Не удалось создать файл ";
+        break;
+    case FileAction::Open:
+        what = "Не удалось открыть файл ";
+        break;
+    case FileAction::Read:
+        what = "Не удалось прочитать файл ";
+        break;
+    case FileAction::Write:
+        what = "Не удалось записать файл ";
+        break;
+    case FileAction::Flush:
+        what = "Не удалось сохранить на диск файл ";
+        break;
+    case FileAction::Resize:
+        what = "Не удалось изменить размер файла ";
+        break;
+    case FileAction::Rename:
+        what = "Не удалось переименовать файл ";
+        break;
+    case FileAction::Remove:
+        what = "Не удалось удалить ";
+        break;
+    case FileAction::MakeFolder:
+        what = "Не удалось создать папку ";
+        break;
+    case FileAction::Lookup:
+        what = "Не удалось проверить наличие файла ";
+        break;
     }
     return what + error.path() + ": " + error.reason();
 }

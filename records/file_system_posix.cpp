@@ -16,7 +16,9 @@ namespace {
     throw FileError(std::string(path), action, code, std::system_category().message(code));
 }
 
-int descriptor(std::intptr_t handle) { return static_cast<int>(handle); }
+int descriptor(std::intptr_t handle) {
+    return static_cast<int>(handle);
+}
 
 } // namespace
 
@@ -25,10 +27,18 @@ File File::open(const Folder& folder, std::string_view relative, OpenMode mode) 
     fault::check(relative, action);
     int flags = O_CLOEXEC;
     switch (mode) {
-    case OpenMode::ReadOnly: flags |= O_RDONLY; break;
-    case OpenMode::ReadWrite: flags |= O_RDWR; break;
-    case OpenMode::ReadWriteCreate: flags |= O_RDWR | O_CREAT; break;
-    case OpenMode::CreateNew: flags |= O_RDWR | O_CREAT | O_EXCL; break;
+    case OpenMode::ReadOnly:
+        flags |= O_RDONLY;
+        break;
+    case OpenMode::ReadWrite:
+        flags |= O_RDWR;
+        break;
+    case OpenMode::ReadWriteCreate:
+        flags |= O_RDWR | O_CREAT;
+        break;
+    case OpenMode::CreateNew:
+        flags |= O_RDWR | O_CREAT | O_EXCL;
+        break;
     }
     const int fd = ::open(folder.native(relative).c_str(), flags, 0666);
     if (fd < 0) {
@@ -42,7 +52,9 @@ File File::open(const Folder& folder, std::string_view relative, OpenMode mode) 
     return File(std::string(relative), fd);
 }
 
-File::File(File&& other) noexcept : path_(std::move(other.path_)), handle_(other.handle_) { other.handle_ = -1; }
+File::File(File&& other) noexcept : path_(std::move(other.path_)), handle_(other.handle_) {
+    other.handle_ = -1;
+}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {

@@ -16,7 +16,9 @@ namespace {
                     std::system_category().message(static_cast<int>(code)));
 }
 
-HANDLE win(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+HANDLE win(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
 
 OVERLAPPED at(std::uint64_t offset) {
     OVERLAPPED position{};
@@ -33,21 +35,30 @@ File File::open(const Folder& folder, std::string_view relative, OpenMode mode) 
     DWORD access = GENERIC_READ | GENERIC_WRITE;
     DWORD disposition = OPEN_EXISTING;
     switch (mode) {
-    case OpenMode::ReadOnly: access = GENERIC_READ; break;
-    case OpenMode::ReadWrite: break;
-    case OpenMode::ReadWriteCreate: disposition = OPEN_ALWAYS; break;
-    case OpenMode::CreateNew: disposition = CREATE_NEW; break;
+    case OpenMode::ReadOnly:
+        access = GENERIC_READ;
+        break;
+    case OpenMode::ReadWrite:
+        break;
+    case OpenMode::ReadWriteCreate:
+        disposition = OPEN_ALWAYS;
+        break;
+    case OpenMode::CreateNew:
+        disposition = CREATE_NEW;
+        break;
     }
-    const HANDLE h = ::CreateFileW(folder.native(relative).c_str(), access,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, disposition,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE h =
+        ::CreateFileW(folder.native(relative).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         fail(relative, action, ::GetLastError());
     }
     return File(std::string(relative), reinterpret_cast<std::intptr_t>(h));
 }
 
-File::File(File&& other) noexcept : path_(std::move(other.path_)), handle_(other.handle_) { other.handle_ = -1; }
+File::File(File&& other) noexcept : path_(std::move(other.path_)), handle_(other.handle_) {
+    other.handle_ = -1;
+}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {

@@ -6,7 +6,9 @@
 
 namespace records {
 
-std::string level_file_path(int level) { return "keys\\key" + std::to_string(level) + ".lvk"; }
+std::string level_file_path(int level) {
+    return "keys\\key" + std::to_string(level) + ".lvk";
+}
 
 std::string package_path(int level, long long number) {
     return "clients\\key" + std::to_string(level) + "_" + std::to_string(number) + ".lvk";
@@ -58,8 +60,8 @@ LevelFile::Snapshot LevelFile::snapshot(int first_record, int count) const {
     before.size = records_.size();
     before.first_record = first_record;
     before.bytes.resize(static_cast<std::size_t>(count) * kLevelRecord);
-    const std::size_t got =
-        records_.file().read_at(RecordFile::offset(first_record, kLevelRecord), before.bytes.data(), before.bytes.size());
+    const std::size_t got = records_.file().read_at(RecordFile::offset(first_record, kLevelRecord), before.bytes.data(),
+                                                    before.bytes.size());
     before.bytes.resize(got);
     return before;
 }
@@ -72,7 +74,9 @@ void LevelFile::restore(const Snapshot& before) {
     records_.flush();
 }
 
-bool level_held(const Folder& folder, int level) { return is_present(folder, level_file_path(level)); }
+bool level_held(const Folder& folder, int level) {
+    return is_present(folder, level_file_path(level));
+}
 
 std::vector<int> held_levels(const Folder& folder) {
     std::vector<int> levels;

@@ -34,6 +34,8 @@ Balance compute_balance(const records::Folder& folder) {
     return b;
 }
 
-std::string money(std::int64_t amount) { return std::to_string(amount) + "$"; }
+std::string money(std::int64_t amount) {
+    return std::to_string(amount) + "$";
+}
 
 } // namespace tools

@@ -12,7 +12,9 @@ namespace {
 constexpr std::size_t kNameOffset = 24;
 constexpr std::size_t kNameWidth = records::field_width(Field::Name);
 
-std::int16_t stored_level(std::string_view record) { return records::read_int16(record.data() + 2); }
+std::int16_t stored_level(std::string_view record) {
+    return records::read_int16(record.data() + 2);
+}
 } // namespace
 
 std::vector<std::string> list_names(const records::ClientBase& base, int level) {
@@ -55,6 +57,8 @@ std::string details_text(const ClientRecord& record) {
            card.shown(Field::Other);
 }
 
-std::string list_caption(int level) { return "Клиенты " + std::to_string(level) + " уровня"; }
+std::string list_caption(int level) {
+    return "Клиенты " + std::to_string(level) + " уровня";
+}
 
 } // namespace tools

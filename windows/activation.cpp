@@ -6,9 +6,13 @@ bool ActivationTracker::focus_changed(FocusKind now) {
     switch (now) {
     case FocusKind::MessageBox:
     case FocusKind::Outside:
-    case FocusKind::Ignored: return false;
-    case FocusKind::ProgramWindow: last_ = now; return false;
-    case FocusKind::MainWindow: break;
+    case FocusKind::Ignored:
+        return false;
+    case FocusKind::ProgramWindow:
+        last_ = now;
+        return false;
+    case FocusKind::MainWindow:
+        break;
     }
     if (!started_) {
         return false;

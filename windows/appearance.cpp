@@ -7,11 +7,15 @@
 #include <QStringList>
 #include <QWidget>
 
-static void load_assets() { Q_INIT_RESOURCE(assets); }
+static void load_assets() {
+    Q_INIT_RESOURCE(assets);
+}
 
 namespace windows {
 
-void load_resources() { load_assets(); }
+void load_resources() {
+    load_assets();
+}
 
 namespace {
 // Metric-compatible stand-ins, in order of preference, for the families the windows name.
@@ -52,13 +56,12 @@ void apply_program_look() {
     register_font_substitutes();
     QApplication::setFont(default_font());
     // Set once for the whole program: a sheet set on a child window would give its widgets the system's font.
-    qApp->setStyleSheet(
-        "QPushButton { background-color: rgb(210, 230, 220); border: 1px solid rgb(120, 140, 130);"
-        " border-radius: 3px; padding: 2px 6px; }"
-        "QPushButton:hover { border-color: rgb(60, 110, 90); }"
-        "QPushButton:pressed { background-color: rgb(185, 210, 198); }"
-        "QPushButton:focus { border: 1px solid rgb(40, 90, 70); }"
-        "QPushButton:disabled { color: rgb(140, 150, 145); border-color: rgb(170, 185, 177); }");
+    qApp->setStyleSheet("QPushButton { background-color: rgb(210, 230, 220); border: 1px solid rgb(120, 140, 130);"
+                        " border-radius: 3px; padding: 2px 6px; }"
+                        "QPushButton:hover { border-color: rgb(60, 110, 90); }"
+                        "QPushButton:pressed { background-color: rgb(185, 210, 198); }"
+                        "QPushButton:focus { border: 1px solid rgb(40, 90, 70); }"
+                        "QPushButton:disabled { color: rgb(140, 150, 145); border-color: rgb(170, 185, 177); }");
 }
 
 void register_font_substitutes() {
@@ -75,7 +78,9 @@ QFont named_font(const QString& family, double points, bool bold, bool italic) {
     return font;
 }
 
-QFont default_font() { return named_font("MS Sans Serif", 8.25); }
+QFont default_font() {
+    return named_font("MS Sans Serif", 8.25);
+}
 
 void apply_background(QWidget* window) {
     QPalette palette = window->palette();

@@ -13,7 +13,9 @@ namespace windows {
 inline const QColor kBackground(210, 230, 220);
 
 // 15 twips to a logical pixel.
-constexpr int twips(int t) { return (t + 7) / 15; }
+constexpr int twips(int t) {
+    return (t + 7) / 15;
+}
 inline QRect twips_rect(int left, int top, int width, int height) {
     return {twips(left), twips(top), twips(width), twips(height)};
 }

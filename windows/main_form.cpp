@@ -34,8 +34,8 @@ namespace windows {
 namespace {
 
 constexpr QSize kClientSize(660, 600);
-const std::array<const char*, 6> kRowLabels = {"Имя/Логин",     "Первый E-mail", "Второй E-mail",
-                                                 "Номер ICQ",     "Номер WMID (WebMoney)", "Дополнительно"};
+const std::array<const char*, 6> kRowLabels = {"Имя/Логин", "Первый E-mail",         "Второй E-mail",
+                                               "Номер ICQ", "Номер WMID (WebMoney)", "Дополнительно"};
 const std::array<const char*, 6> kClientBoxNames = {"ClName", "ClEmail1", "ClEmail2", "ClICQ", "ClWMID", "ClOther"};
 const std::array<const char*, 6> kOwnBoxNames = {"MyName", "MyEmail1", "MyEmail2", "MyICQ", "MyWMID", "MyOther"};
 
@@ -90,7 +90,8 @@ std::array<QWidget*, 6> card_rows(QWidget* parent, int top, const std::array<con
     std::array<QWidget*, 6> boxes{};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const int y = top + static_cast<int>(i) * 26;
-        auto* caption = label(parent, nullptr, kRowLabels[i], QRect(262, y, 180, 22), Qt::AlignRight | Qt::AlignVCenter);
+        auto* caption =
+            label(parent, nullptr, kRowLabels[i], QRect(262, y, 180, 22), Qt::AlignRight | Qt::AlignVCenter);
         const auto field = records::kCardFields[i];
         const int width = static_cast<int>(records::field_width(field));
         QWidget* box = nullptr;
@@ -159,10 +160,18 @@ MainForm::MainForm(records::Folder folder, std::function<double()> today, QWidge
 
 MainForm::~MainForm() = default;
 
-EditContacts* MainForm::edit_contacts() const { return edit_contacts_; }
-YourClients* MainForm::your_clients() const { return your_clients_; }
-YourProfit* MainForm::your_profit() const { return your_profit_; }
-ProfitCalc* MainForm::profit_calc() const { return profit_calc_; }
+EditContacts* MainForm::edit_contacts() const {
+    return edit_contacts_;
+}
+YourClients* MainForm::your_clients() const {
+    return your_clients_;
+}
+YourProfit* MainForm::your_profit() const {
+    return your_profit_;
+}
+ProfitCalc* MainForm::profit_calc() const {
+    return profit_calc_;
+}
 
 void MainForm::build() {
     // Title strip.
@@ -185,12 +194,14 @@ void MainForm::build() {
     band(this, QRect(8, 128, 644, 212));
 
     const std::array<const char*, 7> level_captions = {"1 уровень ", "2 уровень", "3 уровень", "4 уровень",
-                                                        "5 уровень",  "6 уровень", "7 уровень"};
+                                                       "5 уровень",  "6 уровень", "7 уровень"};
     for (int i = 0; i < 7; ++i) {
         const QString name = QString("Level%1").arg(i + 1);
-        level_buttons_[static_cast<std::size_t>(i)] = button(this, name.toLatin1().constData(), level_captions[static_cast<std::size_t>(i)],
-                                                             QRect(20, 138 + i * 28, 110, 24), false);
-        connect(level_buttons_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { choose_level(i + 1); });
+        level_buttons_[static_cast<std::size_t>(i)] =
+            button(this, name.toLatin1().constData(), level_captions[static_cast<std::size_t>(i)],
+                   QRect(20, 138 + i * 28, 110, 24), false);
+        connect(level_buttons_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { choose_level(i + 1); });
     }
     buy_new_level_ = button(this, "BuyNewLevel", "Заказать новый уровень", QRect(140, 138 + 6 * 28, 150, 24), false);
     connect(buy_new_level_, &QPushButton::clicked, this, &MainForm::buy_new_level);
@@ -215,9 +226,8 @@ void MainForm::build() {
         tool_buttons[i] = button(this, tools[i].first, tools[i].second, QRect(20, y, 130, 30), true);
         new Picture(tool_pictures[i], QRect(160, y - 1, 32, 32), this);
     }
-    connect(tool_buttons[0], &QPushButton::clicked, this, [this] {
-        open(your_clients_, [this] { return new YourClients(folder_, session_.working_level, this); });
-    });
+    connect(tool_buttons[0], &QPushButton::clicked, this,
+            [this] { open(your_clients_, [this] { return new YourClients(folder_, session_.working_level, this); }); });
     connect(tool_buttons[1], &QPushButton::clicked, this,
             [this] { open(your_profit_, [this] { return new YourProfit(folder_, this); }); });
     connect(tool_buttons[2], &QPushButton::clicked, this,

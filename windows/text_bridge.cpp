@@ -18,7 +18,9 @@ QString from_stored(std::string_view stored) {
     return text;
 }
 
-QString from_utf8(const std::string& text) { return QString::fromStdString(text); }
+QString from_utf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 int stored_length(const QString& text) {
     int length = 0;

@@ -98,6 +98,8 @@ void YourClients::show_client(int index) {
     }
 }
 
-void YourClients::report(const records::FileError& error) { show_message(this, from_utf8(records::describe(error))); }
+void YourClients::report(const records::FileError& error) {
+    show_message(this, from_utf8(records::describe(error)));
+}
 
 } // namespace windows

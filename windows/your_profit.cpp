@@ -18,7 +18,9 @@ constexpr int kTableTop = 1065;
 constexpr int kRowHeight = 360;
 constexpr std::array<int, 4> kColumnLines = {420, 2100, 4260, 6540};
 
-int row_top(int row) { return kTableTop + kRowHeight * (row - 1); }
+int row_top(int row) {
+    return kTableTop + kRowHeight * (row - 1);
+}
 
 QLabel* place(QWidget* parent, const QString& name, const QString& text, const QRect& at, const QFont& font,
               const QColor& colour, Qt::Alignment alignment) {
@@ -71,7 +73,8 @@ YourProfit::YourProfit(const records::Folder& folder, QWidget* parent) : QWidget
                         Qt::AlignHCenter | Qt::AlignTop);
     }
     place(this, {}, "Итого", twips_rect(780, 4065, 1095, 375), header, red, left);
-    auto* total = place(this, "Total", "0", twips_rect(2460, 4065, 1455, 375), header, red, Qt::AlignHCenter | Qt::AlignTop);
+    auto* total =
+        place(this, "Total", "0", twips_rect(2460, 4065, 1455, 375), header, red, Qt::AlignHCenter | Qt::AlignTop);
 
     new Picture(":/pictures/rule_v.svg", twips_rect(90, 360, 60, 4290), this);
     new Picture(":/pictures/rule_h.svg", twips_rect(90, 4590, 6450, 60), this);

@@ -29,15 +29,18 @@ Eligibility check_eligibility(const Folder& folder, int working_level) {
     return result;
 }
 
-std::string order_file_name(int level_to_order) { return "level" + std::to_string(level_to_order) + ".txt"; }
+std::string order_file_name(int level_to_order) {
+    return "level" + std::to_string(level_to_order) + ".txt";
+}
 
 std::string order_text(const records::ContactCard& upline) {
     const auto line = [&](const char* label, Field f) {
         return records::cp1251::from_utf8(label) + upline.shown(f) + "\r\n";
     };
-    return records::cp1251::from_utf8("Контакты для заказа следующего уровня:\r\n") + line("Имя/логин:  ", Field::Name) +
-           line("E-mail 1:  ", Field::Email1) + line("E-mail 2: ", Field::Email2) + line("ICQ: ", Field::ICQ) +
-           line("WMID (WebMoney): ", Field::WMID) + line("Дополнительно: ", Field::Other) + "\r\n";
+    return records::cp1251::from_utf8("Контакты для заказа следующего уровня:\r\n") +
+           line("Имя/логин:  ", Field::Name) + line("E-mail 1:  ", Field::Email1) + line("E-mail 2: ", Field::Email2) +
+           line("ICQ: ", Field::ICQ) + line("WMID (WebMoney): ", Field::WMID) + line("Дополнительно: ", Field::Other) +
+           "\r\n";
 }
 
 namespace {
@@ -149,10 +152,14 @@ Outcome order_next_level(const Folder& folder, int working_level, double today) 
             const double date = level_file.order_date();
             count = level_file.order_count();
             switch (decide(records::level_held(folder, next), date, count, today)) {
-            case Decision::AlreadyHeld: return Outcome::refused(kLevelAlreadyHeld);
-            case Decision::Wait: return Outcome::refused(kWaitFiveDays);
-            case Decision::AllHandedOut: return Outcome::nothing();
-            case Decision::Order: break;
+            case Decision::AlreadyHeld:
+                return Outcome::refused(kLevelAlreadyHeld);
+            case Decision::Wait:
+                return Outcome::refused(kWaitFiveDays);
+            case Decision::AllHandedOut:
+                return Outcome::nothing();
+            case Decision::Order:
+                break;
             }
             ++count;
             upline = level_file.card(count + 4);

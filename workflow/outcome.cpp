@@ -2,6 +2,8 @@
 
 namespace workflow {
 
-Outcome Outcome::failed(const records::FileError& error) { return {Kind::Failed, records::describe(error)}; }
+Outcome Outcome::failed(const records::FileError& error) {
+    return {Kind::Failed, records::describe(error)};
+}
 
 } // namespace workflow

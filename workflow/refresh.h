@@ -9,9 +9,9 @@
 namespace workflow {
 
 struct RefreshResult {
-    bool ran = false;           // false at working level 0: nothing read, written or shown
-    records::CardTexts shown;   // the own card's six fields trimmed, for the own-card boxes
-    Outcome failure;            // Failed when a level file could not be read or written
+    bool ran = false;         // false at working level 0: nothing read, written or shown
+    records::CardTexts shown; // the own card's six fields trimmed, for the own-card boxes
+    Outcome failure;          // Failed when a level file could not be read or written
 };
 
 // Never creates a level file. A level file whose record 3 already holds the card is not written again.

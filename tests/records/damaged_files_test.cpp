@@ -42,8 +42,7 @@ TEST(DamagedFiles, LevelFilesReadWithoutFault) {
         for (int record = 1; record <= 9; ++record) {
             const auto c = level.card(record);
             const auto offset = static_cast<std::size_t>(record - 1) * 152;
-            const std::string expected =
-                offset < content.size() ? content.substr(offset, 152) : std::string();
+            const std::string expected = offset < content.size() ? content.substr(offset, 152) : std::string();
             EXPECT_EQ(std::string(c.bytes.data(), expected.size()), expected) << label;
             EXPECT_EQ(std::string(c.bytes.data() + expected.size(), 152 - expected.size()),
                       std::string(152 - expected.size(), '\0'))

@@ -7,7 +7,7 @@
 using namespace records;
 
 TEST(Numbers, RoundHalfEven) {
-    const std::pair<double, double> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {100.5, 100},
+    const std::pair<double, double> cases[] = {{0.5, 0},     {1.5, 2}, {2.5, 2}, {-0.5, 0},  {-1.5, -2}, {100.5, 100},
                                                {100.6, 101}, {4.6, 5}, {4.4, 4}, {-2.5, -2}, {3.0, 3}};
     for (const auto& [in, out] : cases) {
         EXPECT_EQ(round_half_even(in), out) << in;

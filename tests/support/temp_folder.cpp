@@ -57,9 +57,13 @@ std::string TempFolder::read(const std::string& relative) const {
     return content.str();
 }
 
-bool TempFolder::exists(const std::string& relative) const { return fs::exists(native(relative)); }
+bool TempFolder::exists(const std::string& relative) const {
+    return fs::exists(native(relative));
+}
 
-void TempFolder::make_dirs(const std::string& relative) const { fs::create_directories(native(relative)); }
+void TempFolder::make_dirs(const std::string& relative) const {
+    fs::create_directories(native(relative));
+}
 
 std::map<std::string, std::string> TempFolder::snapshot() const {
     std::map<std::string, std::string> files;
@@ -110,6 +114,8 @@ std::vector<records::ContactCard> sample_chain(const std::string& prefix) {
             card(prefix + "upline3", "up3@example.org", "", "555", "Z555", "third")};
 }
 
-std::string utf8_to_cp1251(const std::string& utf8) { return records::cp1251::from_utf8(utf8); }
+std::string utf8_to_cp1251(const std::string& utf8) {
+    return records::cp1251::from_utf8(utf8);
+}
 
 } // namespace testing_support

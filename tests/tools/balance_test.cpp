@@ -7,7 +7,9 @@ using namespace testing_support;
 using namespace tools;
 
 namespace {
-void touch(TempFolder& t, const std::string& path) { t.write(path, ""); }
+void touch(TempFolder& t, const std::string& path) {
+    t.write(path, "");
+}
 } // namespace
 
 TEST(Balance, NothingPresentGivesZeros) {
@@ -22,8 +24,8 @@ TEST(Balance, NothingPresentGivesZeros) {
 
 TEST(Balance, PurchasesSalesAndNetResult) {
     TempFolder t;
-    for (const char* p : {"keys/key1.lvk", "keys/key2.lvk", "keys/key3.lvk", "clients/key1_1.lvk",
-                          "clients/key1_2.lvk", "clients/key1_3.lvk", "clients/key2_1.lvk"}) {
+    for (const char* p : {"keys/key1.lvk", "keys/key2.lvk", "keys/key3.lvk", "clients/key1_1.lvk", "clients/key1_2.lvk",
+                          "clients/key1_3.lvk", "clients/key2_1.lvk"}) {
         touch(t, p);
     }
     const auto b = compute_balance(t.folder());
@@ -59,4 +61,6 @@ TEST(Balance, HighestFigures) {
     EXPECT_EQ(money(b.total), "28530$");
 }
 
-TEST(Balance, MoneyIsNeverWrapped) { EXPECT_EQ(money(3000LL * 800000), "2400000000$"); }
+TEST(Balance, MoneyIsNeverWrapped) {
+    EXPECT_EQ(money(3000LL * 800000), "2400000000$");
+}

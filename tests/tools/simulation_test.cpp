@@ -16,7 +16,9 @@ struct Scripted {
         return value;
     }
 };
-float giving(int n) { return (static_cast<float>(n) - 0.5f) / 6.0f; }
+float giving(int n) {
+    return (static_cast<float>(n) - 0.5f) / 6.0f;
+}
 } // namespace
 
 TEST(Simulation, ResultTextOfKnownCounts) {
@@ -92,12 +94,29 @@ TEST(Simulation, QuantityParsing) {
         std::optional<std::int64_t> value;
     };
     const Case cases[] = {
-        {"100", 100},   {"101", std::nullopt},   {"100.5", 100},       {"100.6", std::nullopt},
-        {"4.6", 5},     {" 7 ", 7},              {"", std::nullopt},   {"   ", std::nullopt},
-        {"abc", std::nullopt}, {"-40000", std::nullopt}, {"-5", -5},   {"+3", 3},
-        {"-32768", -32768},    {"0", 0},         {".5", 0},            {"1.5", 2},
-        {"7a", std::nullopt},  {"1e2", std::nullopt}, {"1.2.3", std::nullopt}, {"-", std::nullopt},
-        {"99999999999999999999999999999", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
+        {"100", 100},
+        {"101", std::nullopt},
+        {"100.5", 100},
+        {"100.6", std::nullopt},
+        {"4.6", 5},
+        {" 7 ", 7},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"abc", std::nullopt},
+        {"-40000", std::nullopt},
+        {"-5", -5},
+        {"+3", 3},
+        {"-32768", -32768},
+        {"0", 0},
+        {".5", 0},
+        {"1.5", 2},
+        {"7a", std::nullopt},
+        {"1e2", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"-", std::nullopt},
+        {"99999999999999999999999999999", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parse_quantity(c.text), c.value) << '"' << c.text << '"';

@@ -35,7 +35,7 @@ private slots:
         QWidget* editor = m.open();
         QVERIFY(editor);
         QCOMPARE(editor->windowTitle(), QString("Your Contacts"));
-        const std::pair<const char*, const char*> labels[] = {{"Name111", "Имя"},   {"Метка6", "1 E-mail"},
+        const std::pair<const char*, const char*> labels[] = {{"Name111", "Имя"},     {"Метка6", "1 E-mail"},
                                                               {"Метка7", "2 E-mail"}, {"Метка8", "ICQ"},
                                                               {"Метка9", "WMID"},     {"Метка10", "Дополнительно"}};
         for (const auto& [name, text] : labels) {
@@ -66,8 +66,8 @@ private slots:
         QPointer<QWidget> watch = editor;
         click(editor, "Комманда1");
         QTRY_VERIFY(watch.isNull());
-        QCOMPARE(records::LevelFile::open(m.t.folder(), 4, false).card(3), card("me", "me@example.org", "", "1", "Z1",
-                                                                              "two\r\nlines"));
+        QCOMPARE(records::LevelFile::open(m.t.folder(), 4, false).card(3),
+                 card("me", "me@example.org", "", "1", "Z1", "two\r\nlines"));
         QVERIFY(!m.t.exists("keys/key3.lvk"));
     }
 

@@ -2,11 +2,11 @@
 
 #include "records/level_file.h"
 #include "windows/activation.h"
-#include "windows/splash_window.h"
-#include "windows/your_profit.h"
-#include "windows/your_clients.h"
-#include "windows/profit_calc.h"
 #include "windows/edit_contacts.h"
+#include "windows/profit_calc.h"
+#include "windows/splash_window.h"
+#include "windows/your_clients.h"
+#include "windows/your_profit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -32,10 +32,15 @@ private slots:
         TempFolder t;
         const auto form = started(t);
         QCOMPARE(form->windowTitle(), QString("Ladderwise - Rungforce"));
-        const std::pair<const char*, const char*> buttons[] = {
-            {"Level1", "1 уровень "},   {"Level2", "2 уровень"},        {"Level7", "7 уровень"},
-            {"MakeKey", "Создать ключ"}, {"BuyNewLevel", "Заказать новый уровень"}, {"EditMy", "Редактировать"},
-            {"Комманда3", "База клиентов"}, {"Комманда4", "Баланс"}, {"Комманда5", "Расчет"}};
+        const std::pair<const char*, const char*> buttons[] = {{"Level1", "1 уровень "},
+                                                               {"Level2", "2 уровень"},
+                                                               {"Level7", "7 уровень"},
+                                                               {"MakeKey", "Создать ключ"},
+                                                               {"BuyNewLevel", "Заказать новый уровень"},
+                                                               {"EditMy", "Редактировать"},
+                                                               {"Комманда3", "База клиентов"},
+                                                               {"Комманда4", "Баланс"},
+                                                               {"Комманда5", "Расчет"}};
         for (const auto& [name, caption] : buttons) {
             QCOMPARE(child<QPushButton>(form.get(), name)->text(), QString(caption));
             QCOMPARE(child<QPushButton>(form.get(), name)->accessibleName(), QString(caption));
@@ -119,9 +124,9 @@ private slots:
         TempFolder t;
         t.write("keys/key1.lvk", level_file_bytes(sample_chain()));
         const auto form = started(t);
-        const std::pair<const char*, const char*> typed[] = {
-            {"ClName", "client"}, {"ClEmail1", "a@b"}, {"ClEmail2", "c@d"}, {"ClICQ", "1"}, {"ClWMID", "Z"},
-            {"ClOther", "more"}};
+        const std::pair<const char*, const char*> typed[] = {{"ClName", "client"}, {"ClEmail1", "a@b"},
+                                                             {"ClEmail2", "c@d"},  {"ClICQ", "1"},
+                                                             {"ClWMID", "Z"},      {"ClOther", "more"}};
         for (const auto& [box, text] : typed) {
             type(form.get(), box, text);
         }

@@ -81,6 +81,8 @@ inline QWidget* next_tab_stop(QWidget* from) {
     return w;
 }
 
-inline void click(const QObject* parent, const QString& name) { child<QPushButton>(parent, name)->click(); }
+inline void click(const QObject* parent, const QString& name) {
+    child<QPushButton>(parent, name)->click();
+}
 
 } // namespace window_testing

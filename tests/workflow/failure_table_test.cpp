@@ -50,10 +50,15 @@ void registered_clients(TempFolder& t, Session& s) {
 const Row kRows[] = {
     {"start-up folders", [](TempFolder&, Session&) {},
      [](TempFolder& t, Session&) { return create_folders(t.folder()); }},
-    {"refresh", [](TempFolder& t, Session& s) { member_with_levels(t, s, {1, 2, 3}); },
+    {"refresh",
+     [](TempFolder& t, Session& s) {
+         member_with_levels(t, s, {1, 2, 3});
+     },
      [](TempFolder& t, Session& s) { return refresh(t.folder(), s).failure; }, true},
     {"registration", registered_clients,
-     [](TempFolder& t, Session& s) { return register_client(t.folder(), s, {"c3", "c3@example.org"}); }},
+     [](TempFolder& t, Session& s) {
+         return register_client(t.folder(), s, {"c3", "c3@example.org"});
+     }},
     {"refresh after registration",
      [](TempFolder& t, Session& s) {
          registered_clients(t, s);
@@ -68,11 +73,18 @@ const Row kRows[] = {
          t.write("level2.txt", "an old order");
      },
      [](TempFolder& t, Session&) { return order_next_level(t.folder(), 1, kToday); }},
-    {"own contacts", [](TempFolder& t, Session& s) { member_with_levels(t, s, {1, 2, 4}); },
+    {"own contacts",
+     [](TempFolder& t, Session& s) {
+         member_with_levels(t, s, {1, 2, 4});
+     },
      [](TempFolder& t, Session& s) {
          return save_own_contacts(t.folder(), s, {"new", "new@example.org", "", "", "", "x"});
      }},
 };
+
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.operation;
+}
 
 // Files left behind after the point of no return may only be leftovers of our own ("~" at the end).
 void expect_complete(const std::map<std::string, std::string>& done, const std::map<std::string, std::string>& got,
@@ -144,8 +156,8 @@ TEST_P(FailureTable, EachFailingCallIsReportedAndLeavesFilesWhole) {
             expect_complete(done, after, where);
         }
     }
-    std::cout << "[ failures ] " << row.operation << ": " << calls << " failure points, " << reported
-              << " reported, " << calls - reported << " after the point of no return\n";
+    std::cout << "[ failures ] " << row.operation << ": " << calls << " failure points, " << reported << " reported, "
+              << calls - reported << " after the point of no return\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(WritingOperations, FailureTable, ::testing::ValuesIn(kRows),

@@ -32,9 +32,9 @@ protected:
 
 std::string expected_order(const std::string& name, const std::string& e1, const std::string& e2,
                            const std::string& icq, const std::string& wmid, const std::string& other) {
-    return cp1251::from_utf8("Контакты для заказа следующего уровня:\r\nИмя/логин:  " + name +
-                             "\r\nE-mail 1:  " + e1 + "\r\nE-mail 2: " + e2 + "\r\nICQ: " + icq +
-                             "\r\nWMID (WebMoney): " + wmid + "\r\nДополнительно: " + other + "\r\n\r\n");
+    return cp1251::from_utf8("Контакты для заказа следующего уровня:\r\nИмя/логин:  " + name + "\r\nE-mail 1:  " + e1 +
+                             "\r\nE-mail 2: " + e2 + "\r\nICQ: " + icq + "\r\nWMID (WebMoney): " + wmid +
+                             "\r\nДополнительно: " + other + "\r\n\r\n");
 }
 
 } // namespace
