@@ -1,5 +1,8 @@
 // Writes sample level files 1 and 2 into a working folder, so a newcomer sees a working level at once:
 //   ladderwise-demo-folder FOLDER
+// With --limits it writes all seven level files and a full client base instead, for measurements:
+//   ladderwise-demo-folder --limits FOLDER
+#include "records/client_base.h"
 #include "records/contact_card.h"
 #include "records/file_system.h"
 #include "records/level_file.h"
@@ -24,12 +27,36 @@ void write_level(const records::Folder& folder, int level, const std::array<reco
 
 } // namespace
 
+void write_limits(const records::Folder& folder) {
+    const auto member = person("demo.member", "member@example.org", "1234567", "Z100200300400", "");
+    for (int n = 1; n <= 7; ++n) {
+        write_level(folder, n, {member, member, member, member, member});
+    }
+    std::string base(static_cast<std::size_t>(records::kMaxClients) * records::kClientRecord, '\0');
+    for (std::int64_t i = 0; i < records::kMaxClients; ++i) {
+        records::ClientRecord record;
+        record.number = static_cast<std::int16_t>(i + 1);
+        record.level = static_cast<std::int16_t>(1 + i % 7);
+        record.store_package_path(records::package_path(record.level, i / 7 + 1));
+        record.card = person(("client" + std::to_string(i)).c_str(), "client@example.org", "", "", "");
+        record.to_bytes(base.data() + i * records::kClientRecord);
+    }
+    records::replace_file(folder, records::kClientBasePath, base);
+}
+
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::cerr << "usage: ladderwise-demo-folder FOLDER\n";
+    const bool limits = argc == 3 && std::string(argv[1]) == "--limits";
+    if (argc != 2 && !limits) {
+        std::cerr << "usage: ladderwise-demo-folder [--limits] FOLDER\n";
         return 2;
     }
     try {
+        if (limits) {
+            std::filesystem::create_directories(std::filesystem::path(argv[2]) / "keys");
+            std::filesystem::create_directories(std::filesystem::path(argv[2]) / "clients");
+            write_limits(records::Folder{std::filesystem::path(argv[2])});
+            return 0;
+        }
         std::filesystem::create_directories(std::filesystem::path(argv[1]) / "keys");
         std::filesystem::create_directories(std::filesystem::path(argv[1]) / "clients");
         const records::Folder folder{std::filesystem::path(argv[1])};

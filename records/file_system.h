@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace records {
 
@@ -75,6 +76,12 @@ private:
 
 // An ordinary file that is neither hidden nor a system file; a folder does not count.
 bool is_present(const Folder& folder, std::string_view relative);
+// The names of the entries directly in a folder that are present in the sense of is_present, read from one
+// listing of the folder. A missing folder lists nothing. Where the file system ignores case (Windows) the names
+// come lower-cased, and names_ignore_case() says so.
+std::vector<std::string> present_files(const Folder& folder, std::string_view relative_folder);
+bool names_ignore_case();
+
 // Anything of that name: a folder or a file of any kind.
 bool exists_any(const Folder& folder, std::string_view relative);
 void make_folder(const Folder& folder, std::string_view relative);

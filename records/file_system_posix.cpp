@@ -4,6 +4,7 @@
 #include "records/file_system.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -147,6 +148,42 @@ bool is_present(const Folder& folder, std::string_view relative) {
         fail(relative, FileAction::Lookup, errno);
     }
     return S_ISREG(info.st_mode);
+}
+
+std::vector<std::string> present_files(const Folder& folder, std::string_view relative_folder) {
+    fault::check(relative_folder, FileAction::Lookup);
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.native(relative_folder).c_str());
+    if (!dir) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return names;
+        }
+        fail(relative_folder, FileAction::Lookup, errno);
+    }
+    const std::string prefix = std::string(relative_folder) + "\\";
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        bool present = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            // What a link points to, or an entry whose kind the listing does not tell, is asked of stat as usual.
+            struct stat info {};
+            present = ::stat(folder.native(prefix + name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+        }
+        if (present) {
+            names.push_back(name);
+        }
+    }
+    const int error = errno;
+    ::closedir(dir);
+    if (error != 0) {
+        fail(relative_folder, FileAction::Lookup, error);
+    }
+    return names;
+}
+
+bool names_ignore_case() {
+    return false;
 }
 
 bool exists_any(const Folder& folder, std::string_view relative) {

@@ -153,6 +153,46 @@ bool is_present(const Folder& folder, std::string_view relative) {
     return (attributes & excluded) == 0;
 }
 
+std::vector<std::string> present_files(const Folder& folder, std::string_view relative_folder) {
+    fault::check(relative_folder, FileAction::Lookup);
+    std::vector<std::string> names;
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW((folder.native(relative_folder) / L"*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        const DWORD code = ::GetLastError();
+        if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) {
+            return names;
+        }
+        fail(relative_folder, FileAction::Lookup, code);
+    }
+    constexpr DWORD excluded = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    do {
+        if ((found.dwFileAttributes & excluded) != 0) {
+            continue;
+        }
+        // Only names of plain ASCII can be names the program looks for.
+        std::string name;
+        bool ascii = true;
+        for (const wchar_t* c = found.cFileName; *c; ++c) {
+            ascii = ascii && *c < 128;
+            name += static_cast<char>(*c >= L'A' && *c <= L'Z' ? *c - L'A' + L'a' : *c);
+        }
+        if (ascii) {
+            names.push_back(name);
+        }
+    } while (::FindNextFileW(search, &found));
+    const DWORD code = ::GetLastError();
+    ::FindClose(search);
+    if (code != ERROR_NO_MORE_FILES) {
+        fail(relative_folder, FileAction::Lookup, code);
+    }
+    return names;
+}
+
+bool names_ignore_case() {
+    return true;
+}
+
 bool exists_any(const Folder& folder, std::string_view relative) {
     fault::check(relative, FileAction::Lookup);
     const DWORD attributes = ::GetFileAttributesW(folder.native(relative).c_str());

@@ -2,6 +2,9 @@
 
 #include "records/level_file.h"
 
+#include <optional>
+#include <unordered_set>
+
 namespace tools {
 
 namespace {
@@ -15,8 +18,37 @@ bool present(const records::Folder& folder, const std::string& path) {
 }
 } // namespace
 
-Balance compute_balance(const records::Folder& folder) {
+namespace {
+// The package file names present in clients, as one listing gives them; nothing when the listing fails, and the
+// caller then asks name by name.
+std::optional<std::unordered_set<std::string>> listed_packages(const records::Folder& folder) {
+    try {
+        const auto names = records::present_files(folder, "clients");
+        return std::unordered_set<std::string>(names.begin(), names.end());
+    } catch (const records::FileError&) {
+        return std::nullopt;
+    }
+}
+
+std::string listed_form(std::string name) {
+    if (records::names_ignore_case()) {
+        for (char& c : name) {
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        }
+    }
+    return name;
+}
+} // namespace
+
+Balance compute_balance(const records::Folder& folder, PackageLookup lookup) {
     Balance b;
+    const auto listed = lookup == PackageLookup::Listing ? listed_packages(folder) : std::nullopt;
+    const auto package_present = [&](int level, long long m) {
+        if (listed) {
+            return listed->count(listed_form("key" + std::to_string(level) + "_" + std::to_string(m) + ".lvk")) > 0;
+        }
+        return present(folder, records::package_path(level, m));
+    };
     for (int n = records::kLowestLevel; n <= records::kHighestLevel; ++n) {
         const auto price = kBalancePrices[static_cast<std::size_t>(n - 1)];
         auto& buy = b.buy[static_cast<std::size_t>(n - 1)];
@@ -24,7 +56,7 @@ Balance compute_balance(const records::Folder& folder) {
         if (present(folder, records::level_file_path(n))) {
             buy = price;
         }
-        for (long long m = 1; present(folder, records::package_path(n, m)); ++m) {
+        for (long long m = 1; package_present(n, m); ++m) {
             sell += price;
         }
         b.buy[7] += buy;

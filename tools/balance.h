@@ -17,8 +17,12 @@ struct Balance {
     std::int64_t total = 0;             // sales total minus purchase total
 };
 
+// How presence of the packages is found: one listing of the clients folder, or a lookup per name. Both apply the
+// same rule; the listing is much faster with many packages.
+enum class PackageLookup { Listing, PerName };
+
 // Opens no file. A package counts while its number continues the run 1, 2, 3, ... of present packages.
-Balance compute_balance(const records::Folder& folder);
+Balance compute_balance(const records::Folder& folder, PackageLookup lookup = PackageLookup::Listing);
 
 // "3000$", "-70$": decimal, no grouping, trailing "$".
 std::string money(std::int64_t amount);

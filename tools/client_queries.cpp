@@ -3,6 +3,8 @@
 #include "records/cp1251.h"
 #include "records/numbers.h"
 
+#include <cstring>
+
 namespace tools {
 
 using records::ClientRecord;
@@ -17,11 +19,14 @@ std::int16_t stored_level(std::string_view record) {
 }
 } // namespace
 
-std::vector<std::string> list_names(const records::ClientBase& base, int level) {
-    std::vector<std::string> names;
-    base.scan(base.whole_count(), [&](std::int64_t, std::string_view record) {
+std::vector<StoredName> list_names(const records::ClientBase& base, int level) {
+    std::vector<StoredName> names;
+    const auto count = base.whole_count();
+    names.reserve(static_cast<std::size_t>(level == kAllLevels ? count : 0));
+    base.scan(count, [&](std::int64_t, std::string_view record) {
         if (level == kAllLevels || stored_level(record) == level) {
-            names.emplace_back(record.substr(kNameOffset, kNameWidth));
+            StoredName& name = names.emplace_back();
+            std::memcpy(name.bytes.data(), record.data() + kNameOffset, kNameWidth);
         }
         return true;
     });

@@ -3,6 +3,7 @@
 
 #include "records/client_base.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,8 +12,15 @@ namespace tools {
 
 inline constexpr int kAllLevels = -1;
 
-// Stored 20-character names (padding included) of the whole records, in record order; level kAllLevels for all.
-std::vector<std::string> list_names(const records::ClientBase& base, int level);
+// A name as stored: 20 windows-1251 characters, padding included.
+struct StoredName {
+    std::array<char, 20> bytes{};
+    std::string_view view() const { return {bytes.data(), bytes.size()}; }
+    friend bool operator==(const StoredName&, const StoredName&) = default;
+};
+
+// Stored names of the whole records, in record order; level kAllLevels for all.
+std::vector<StoredName> list_names(const records::ClientBase& base, int level);
 
 // Scans records 1..round-half-even(length / 176) at every level; the last record whose stored 20-character name
 // equals name gives the details. A partial last record reads as its bytes, then zeros.

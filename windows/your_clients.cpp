@@ -74,7 +74,8 @@ void YourClients::fill(int level, const QString& caption) {
         try {
             for (const auto& name : tools::list_names(*base_, level)) {
                 // The entry's text is the stored name; its exact bytes go along for the lookup.
-                names_->addItem(from_stored(name), QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+                names_->addItem(from_stored(name.view()),
+                                QByteArray(name.bytes.data(), static_cast<qsizetype>(name.bytes.size())));
             }
         } catch (const records::FileError& error) {
             report(error);

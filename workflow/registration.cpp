@@ -5,18 +5,40 @@
 #include "records/numbers.h"
 #include "workflow/captions.h"
 
+#include <cstring>
+
 namespace workflow {
 
 using records::ClientBase;
 using records::FileError;
 using records::Folder;
 
+namespace {
+// The stored 20-character name with its spaces trimmed equals the typed name, without building the trimmed copy.
+bool equals_trimmed(const char* stored, std::string_view typed) {
+    constexpr std::size_t width = records::field_width(records::Field::Name);
+    std::size_t first = 0;
+    while (first < width && stored[first] == ' ') {
+        ++first;
+    }
+    if (width - first < typed.size() || std::memcmp(stored + first, typed.data(), typed.size()) != 0) {
+        return false;
+    }
+    for (std::size_t i = first + typed.size(); i < width; ++i) {
+        if (stored[i] != ' ') {
+            return false;
+        }
+    }
+    // A typed name that ends in a space cannot equal a trimmed one; nor can an empty one match a blank name.
+    return !typed.empty() && typed.back() != ' ' && typed.front() != ' ';
+}
+} // namespace
+
 bool name_taken(const Folder& folder, std::string_view typed_name) {
     const auto base = ClientBase::open(folder);
     bool taken = false;
     base.scan(base.whole_count(), [&](std::int64_t, std::string_view record) {
-        const auto stored = record.substr(24, records::field_width(records::Field::Name));
-        taken = records::trim_spaces(stored) == typed_name;
+        taken = equals_trimmed(record.data() + 24, typed_name);
         return !taken;
     });
     return taken;

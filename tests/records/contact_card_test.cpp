@@ -40,11 +40,11 @@ TEST(ContactCard, LayoutAndRoundTrip) {
     card.to_bytes(bytes);
     const std::string raw(bytes, kCardSize);
     EXPECT_EQ(raw.substr(0, 20), "name                ");
-    EXPECT_EQ(raw.substr(20, 30), "e1@x" + std::string(26, ' '));
-    EXPECT_EQ(raw.substr(50, 30), "e2@x" + std::string(26, ' '));
+    EXPECT_EQ(raw.substr(20, 30), std::string("e1@x").append(std::string(26, ' ')));
+    EXPECT_EQ(raw.substr(50, 30), std::string("e2@x").append(std::string(26, ' ')));
     EXPECT_EQ(raw.substr(80, 10), "12345     ");
     EXPECT_EQ(raw.substr(90, 12), "Z1          ");
-    EXPECT_EQ(raw.substr(102, 50), "a\r\nb" + std::string(46, ' '));
+    EXPECT_EQ(raw.substr(102, 50), std::string("a\r\nb").append(std::string(46, ' ')));
     EXPECT_EQ(ContactCard::from_bytes(bytes), card);
 }
 
@@ -61,7 +61,7 @@ TEST(ContactCard, CharacterRule) {
 TEST(ContactCard, FirstFailingFieldFollowsTheCheckOrder) {
     CardTexts texts = {"\xC0", "ok", "ok", "ok", "ok", "\xC1"};
     EXPECT_EQ(first_non_latin(texts), Field::Name);
-    texts[static_cast<int>(Field::WMID)] = "\xC2";
+    texts[static_cast<int>(Field::WMID)].assign(1, '\xC2'); // GCC 12 warns falsely on assigning a one-character literal
     EXPECT_EQ(first_non_latin(texts), Field::WMID);
     EXPECT_EQ(first_non_latin({"a", "b", "c", "d", "e", "f"}), std::nullopt);
 }

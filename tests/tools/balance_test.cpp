@@ -1,6 +1,7 @@
 #include "tests/support/temp_folder.h"
 #include "tools/balance.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -63,4 +64,33 @@ TEST(Balance, HighestFigures) {
 
 TEST(Balance, MoneyIsNeverWrapped) {
     EXPECT_EQ(money(3000LL * 800000), "2400000000$");
+}
+
+TEST(Balance, OneListingCountsExactlyLikeLookupsByName) {
+    namespace fs = std::filesystem;
+    TempFolder t;
+    touch(t, "keys/key1.lvk");
+    for (int m = 1; m <= 5; ++m) {
+        touch(t, "clients/key1_" + std::to_string(m) + ".lvk");
+    }
+    t.make_dirs("clients/key2_1.lvk"); // a folder ends the run at once
+    touch(t, "clients/key2_2.lvk");
+    touch(t, "clients/key3_1.lvk");
+    fs::create_symlink(t.native("clients/key3_1.lvk"), t.native("clients/key3_2.lvk")); // a link to a file counts
+    fs::create_symlink(t.native("clients/key2_1.lvk"), t.native("clients/key3_3.lvk")); // a link to a folder does not
+    touch(t, "clients/key3_4.lvk");
+    fs::create_symlink(t.native("clients/missing"), t.native("clients/key4_1.lvk")); // dangling
+    touch(t, "clients/KEY5_1.LVK");
+    touch(t, "clients/key6_1.lvk.bak");
+    const auto listed = compute_balance(t.folder(), PackageLookup::Listing);
+    const auto looked_up = compute_balance(t.folder(), PackageLookup::PerName);
+    EXPECT_EQ(listed.sell, looked_up.sell);
+    EXPECT_EQ(listed.buy, looked_up.buy);
+    EXPECT_EQ(listed.sell, (std::array<std::int64_t, 8>{50, 0, 80, 0, 0, 0, 0, 130}));
+}
+
+TEST(Balance, MissingClientsFolderCountsNothing) {
+    TempFolder t;
+    touch(t, "keys/key2.lvk");
+    EXPECT_EQ(compute_balance(t.folder()).total, -20);
 }

@@ -19,6 +19,13 @@ protected:
         ClientBase::open(t.folder()).append(r);
     }
     static std::string padded(const std::string& name) { return name + std::string(20 - name.size(), ' '); }
+    static std::vector<std::string> texts(const std::vector<StoredName>& names) {
+        std::vector<std::string> out;
+        for (const auto& n : names) {
+            out.emplace_back(n.view());
+        }
+        return out;
+    }
     TempFolder t;
 };
 } // namespace
@@ -35,9 +42,10 @@ TEST_F(ClientQueries, ListsFilterByLevelInRecordOrderWithPadding) {
     add("bob", 3, "clients\\key3_1.lvk");
     add("cid", 1, "clients\\key1_2.lvk");
     const auto base = ClientBase::open(t.folder());
-    EXPECT_EQ(list_names(base, 1), (std::vector<std::string>{padded("ann"), padded("cid")}));
+    EXPECT_EQ(texts(list_names(base, 1)), (std::vector<std::string>{padded("ann"), padded("cid")}));
     EXPECT_TRUE(list_names(base, 2).empty());
-    EXPECT_EQ(list_names(base, kAllLevels), (std::vector<std::string>{padded("ann"), padded("bob"), padded("cid")}));
+    EXPECT_EQ(texts(list_names(base, kAllLevels)),
+              (std::vector<std::string>{padded("ann"), padded("bob"), padded("cid")}));
 }
 
 TEST_F(ClientQueries, DetailsOfTheLastMatchingRecord) {

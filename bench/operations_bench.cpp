@@ -1,0 +1,194 @@
+// The program's operations at the formats' limits, each beside its physical floor measured in the same run.
+#include "bench/fixtures.h"
+#include "bench/report.h"
+
+#include "records/client_base.h"
+#include "records/level_file.h"
+#include "tools/balance.h"
+#include "tools/client_queries.h"
+#include "tools/simulation.h"
+#include "workflow/refresh.h"
+#include "workflow/registration.h"
+#include "workflow/startup.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+constexpr long long kFullBase = records::kMaxClients;
+
+void read_floor(benchmark::State& state, long long clients) {
+    const auto& w = workspace(0, clients, 0);
+    for (auto _ : state) {
+        const auto file = records::File::open(w.folder(), records::kClientBasePath, records::OpenMode::ReadWriteCreate);
+        std::string bytes(file.size(), '\0');
+        benchmark::DoNotOptimize(file.read_at(0, bytes.data(), bytes.size()));
+    }
+}
+
+void duplicate_scan(benchmark::State& state, long long clients) {
+    const auto& w = workspace(0, clients, 0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(workflow::name_taken(w.folder(), "nobody of that name"));
+    }
+}
+
+void list_all(benchmark::State& state, long long clients) {
+    const auto& w = workspace(0, clients, 0);
+    const auto base = records::ClientBase::open(w.folder());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tools::list_names(base, tools::kAllLevels));
+    }
+}
+
+void detail(benchmark::State& state, long long clients) {
+    const auto& w = workspace(0, clients, 0);
+    const auto base = records::ClientBase::open(w.folder());
+    const std::string name = "client0" + std::string(13, ' ');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tools::find_details(base, name));
+    }
+}
+
+void registration(benchmark::State& state) {
+    const auto& w = workspace(1, kFullBase - 1, 999);
+    workflow::Session session;
+    session.working_level = 1;
+    const auto base_path = w.folder().native(records::kClientBasePath);
+    const auto length = std::filesystem::file_size(base_path);
+    long long n = 0;
+    for (auto _ : state) {
+        const auto outcome = workflow::register_client(w.folder(), session, {"fresh" + std::to_string(n++)});
+        if (!outcome.succeeded()) {
+            state.SkipWithError(outcome.message.c_str());
+            break;
+        }
+        state.PauseTiming();
+        std::filesystem::remove(w.folder().native(records::package_path(1, 1000)));
+        std::filesystem::resize_file(base_path, length);
+        state.ResumeTiming();
+    }
+}
+
+void balance(benchmark::State& state) {
+    const auto& w = workspace(7, 0, 999);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tools::compute_balance(w.folder()));
+    }
+}
+
+void presence_floor(benchmark::State& state) {
+    const auto& w = workspace(7, 0, 999);
+    std::vector<std::string> names;
+    for (int n = 1; n <= 7; ++n) {
+        names.push_back(records::level_file_path(n));
+        for (int m = 1; m <= 1000; ++m) {
+            names.push_back(records::package_path(n, m));
+        }
+    }
+    for (auto _ : state) {
+        int present = 0;
+        for (const auto& name : names) {
+            present += records::is_present(w.folder(), name) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(present);
+    }
+}
+
+void startup(benchmark::State& state) {
+    const auto& w = workspace(7, 0, 0);
+    for (auto _ : state) {
+        workflow::Session session;
+        benchmark::DoNotOptimize(workflow::create_folders(w.folder()));
+        benchmark::DoNotOptimize(workflow::startup_scan(w.folder(), session));
+        benchmark::DoNotOptimize(workflow::refresh(w.folder(), session));
+    }
+}
+
+// The same seed for the run and its floor, so both make the same number of draws.
+constexpr std::uint64_t kSeed = 20261222;
+
+long long draws_at_100() {
+    long long draws = 0;
+    tools::Generator generator(kSeed);
+    tools::simulate(100, [&] {
+        ++draws;
+        return generator();
+    });
+    return draws;
+}
+
+void calculator(benchmark::State& state) {
+    for (auto _ : state) {
+        tools::Generator generator(kSeed);
+        benchmark::DoNotOptimize(tools::simulate(100, generator));
+    }
+    state.counters["draws/s"] =
+        benchmark::Counter(static_cast<double>(draws_at_100()) * state.iterations(), benchmark::Counter::kIsRate);
+}
+
+void draw_floor(benchmark::State& state) {
+    const long long draws = draws_at_100();
+    for (auto _ : state) {
+        tools::Generator generator(kSeed);
+        long long sum = 0;
+        for (long long i = 0; i < draws; ++i) {
+            sum += tools::new_clients(generator());
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+} // namespace
+
+void register_operations() {
+    const auto add = [](const std::string& name, auto fn) {
+        benchmark::RegisterBenchmark(name.c_str(), fn)->Unit(benchmark::kMicrosecond)->UseRealTime();
+    };
+    for (const long long clients : {1024LL, 8192LL, kFullBase}) {
+        const auto size = std::to_string(clients);
+        add("read base " + size, [clients](benchmark::State& s) { read_floor(s, clients); });
+        add("duplicate scan " + size, [clients](benchmark::State& s) { duplicate_scan(s, clients); });
+        add("list all levels " + size, [clients](benchmark::State& s) { list_all(s, clients); });
+    }
+    add("detail lookup " + std::to_string(kFullBase), [](benchmark::State& s) { detail(s, kFullBase); });
+    add("registration 32766+999", registration);
+    add("presence lookups 7x1000", presence_floor);
+    add("balance 7x999", balance);
+    add("start-up scan + refresh, 7 levels", startup);
+    add("bare draws", draw_floor);
+    add("calculator run at 100", calculator);
+}
+
+const std::vector<Row>& table_rows() {
+    const std::string full = std::to_string(kFullBase);
+    static const std::vector<Row> rows = {
+        {"registration, 32766 records, 999 packages", "registration 32766+999", "", 0},
+        {"duplicate scan, " + full + " records", "duplicate scan " + full, "read base " + full, 2.0},
+        {"all-levels list, " + full + " records", "list all levels " + full, "read base " + full, 2.0},
+        {"detail lookup, " + full + " records", "detail lookup " + full, "read base " + full, 2.0},
+        {"balance, 999 packages at 7 levels", "balance 7x999", "presence lookups 7x1000", 2.0},
+        {"start-up scan + refresh, 7 levels", "start-up scan + refresh, 7 levels", "", 0},
+        {"calculator run, 100 clients", "calculator run at 100", "bare draws", 1.5},
+    };
+    return rows;
+}
+
+const std::vector<Row>& growth_rows() {
+    static const std::vector<Row> rows = {
+        {"duplicate scan, 1024", "duplicate scan 1024", "read base 1024", 0},
+        {"duplicate scan, 8192", "duplicate scan 8192", "read base 8192", 0},
+        {"duplicate scan, 32767", "duplicate scan 32767", "read base 32767", 0},
+        {"all-levels list, 1024", "list all levels 1024", "read base 1024", 0},
+        {"all-levels list, 8192", "list all levels 8192", "read base 8192", 0},
+        {"all-levels list, 32767", "list all levels 32767", "read base 32767", 0},
+    };
+    return rows;
+}
+
+} // namespace bench
