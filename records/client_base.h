@@ -65,9 +65,10 @@ private:
 inline constexpr std::int64_t kScanBlockRecords = 2048;
 
 template <class Visit> void ClientBase::scan(std::int64_t count, Visit&& visit) const {
-    std::string block(static_cast<std::size_t>(kScanBlockRecords) * kClientRecord, '\0');
-    for (std::int64_t first = 1; first <= count; first += kScanBlockRecords) {
-        const std::int64_t n = std::min(kScanBlockRecords, count - first + 1);
+    const std::int64_t block_records = std::max<std::int64_t>(1, std::min(count, kScanBlockRecords));
+    std::string block(static_cast<std::size_t>(block_records) * kClientRecord, '\0');
+    for (std::int64_t first = 1; first <= count; first += block_records) {
+        const std::int64_t n = std::min(block_records, count - first + 1);
         read_block(first, n, block.data());
         for (std::int64_t i = 0; i < n; ++i) {
             if (!visit(first + i, std::string_view(block.data() + i * kClientRecord, kClientRecord))) {

@@ -117,27 +117,25 @@ private:
     bool had_old_ = false;
 };
 
-enum class Decision { AlreadyHeld, Wait, AllHandedOut, Order };
+} // namespace
 
-Decision decide(bool next_held, double date, std::int16_t count, double today) {
+OrderDecision decide_order(bool next_held, double date, std::int16_t count, double today) {
     if (date == 0.0) {
         date = today - 5.0;
     }
     if (next_held) {
-        return Decision::AlreadyHeld;
+        return OrderDecision::AlreadyHeld;
     }
     // Computed wide: a date far off either way must not wrap round; NaN compares false and waits.
     const double days = records::round_half_even(today - date);
     if (!(days >= 5.0)) {
-        return Decision::Wait;
+        return OrderDecision::Wait;
     }
     if (count < 0 || count >= 3) {
-        return Decision::AllHandedOut;
+        return OrderDecision::AllHandedOut;
     }
-    return Decision::Order;
+    return OrderDecision::Order;
 }
-
-} // namespace
 
 Outcome order_next_level(const Folder& folder, int working_level, double today) {
     if (working_level < records::kLowestLevel || working_level > records::kHighestLevel) {
@@ -151,14 +149,14 @@ Outcome order_next_level(const Folder& folder, int working_level, double today) 
             const auto level_file = LevelFile::open(folder, working_level, false);
             const double date = level_file.order_date();
             count = level_file.order_count();
-            switch (decide(records::level_held(folder, next), date, count, today)) {
-            case Decision::AlreadyHeld:
+            switch (decide_order(records::level_held(folder, next), date, count, today)) {
+            case OrderDecision::AlreadyHeld:
                 return Outcome::refused(kLevelAlreadyHeld);
-            case Decision::Wait:
+            case OrderDecision::Wait:
                 return Outcome::refused(kWaitFiveDays);
-            case Decision::AllHandedOut:
+            case OrderDecision::AllHandedOut:
                 return Outcome::nothing();
-            case Decision::Order:
+            case OrderDecision::Order:
                 break;
             }
             ++count;

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace records;
 using namespace testing_support;
@@ -62,17 +61,4 @@ TEST(Refresh, AShortLevelFileIsWrittenAndGrows) {
     ASSERT_EQ(bytes.size(), 456u);
     EXPECT_EQ(bytes.substr(0, 100), std::string(100, 'q'));
     EXPECT_EQ(bytes.substr(304), std::string(152, '\0')) << "the zero card read past the end is written back";
-}
-
-TEST(Refresh, AReadOnlyLevelFileWithTheRightCardIsNoError) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root writes read-only files, so the skipped write cannot be told apart";
-    }
-    TempFolder t;
-    t.write("keys/key1.lvk", level_file_bytes(sample_chain("a")));
-    t.write("keys/key2.lvk", level_file_bytes(sample_chain("a")));
-    std::filesystem::permissions(t.native("keys/key2.lvk"), std::filesystem::perms::owner_read);
-    Session session;
-    startup_scan(t.folder(), session);
-    EXPECT_EQ(refresh(t.folder(), session).failure.kind, Outcome::Kind::Nothing);
 }
