@@ -13,6 +13,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Ladderwise");
+    QGuiApplication::setDesktopFileName("ladderwise");
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     windows::apply_program_look();
     QApplication::setWindowIcon(QIcon(":/icon.svg"));

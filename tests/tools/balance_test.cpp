@@ -66,6 +66,7 @@ TEST(Balance, MoneyIsNeverWrapped) {
     EXPECT_EQ(money(3000LL * 800000), "2400000000$");
 }
 
+#ifndef _WIN32 // symbolic links need privileges on Windows; the hidden and system files are tested there instead
 TEST(Balance, OneListingCountsExactlyLikeLookupsByName) {
     namespace fs = std::filesystem;
     TempFolder t;
@@ -88,6 +89,8 @@ TEST(Balance, OneListingCountsExactlyLikeLookupsByName) {
     EXPECT_EQ(listed.buy, looked_up.buy);
     EXPECT_EQ(listed.sell, (std::array<std::int64_t, 8>{50, 0, 80, 0, 0, 0, 0, 130}));
 }
+
+#endif
 
 TEST(Balance, MissingClientsFolderCountsNothing) {
     TempFolder t;
