@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
+#include <cerrno>
 
 using namespace testing_support;
 using namespace window_testing;
@@ -80,6 +81,25 @@ private slots:
         pick(combo, 1);
         QVERIFY(text_of(browser, "Text1").contains("cid"));
         QCOMPARE(messages.texts.size(), 3);
+    }
+
+    void a_read_failure_is_reported_once_and_the_window_stays_usable() {
+        TempFolder t;
+        t.write("keys/key1.lvk", level_file_bytes(sample_chain()));
+        Messages messages;
+        auto form = started(t);
+        register_client(form.get(), "ann", 1);
+        click(form.get(), "Комманда3");
+        QWidget* browser = static_cast<QWidget*>(form->your_clients());
+        messages.texts.clear();
+        records::fault::arm(1, EIO);
+        click(browser, "Комманда8");
+        records::fault::disarm();
+        QCOMPARE(messages.texts.size(), 1);
+        QVERIFY2(messages.texts[0].startsWith("Не удалось прочитать файл base.lvk: "), qPrintable(messages.texts[0]));
+        click(browser, "Комманда8");
+        QCOMPARE(child<QComboBox>(browser, "Combo1")->count(), 1);
+        QCOMPARE(messages.texts.size(), 1);
     }
 };
 
