@@ -9,7 +9,7 @@ enum class FocusKind {
     ProgramWindow, // a secondary window of the program
     MessageBox,    // a message box or another modal dialog
     Outside,       // no window of the program has the focus: another program has it
-    Ignored,       // the splash window
+    Ignored,       // the splash window, and menus and drop-down lists of any window
 };
 
 class ActivationTracker {

@@ -132,7 +132,9 @@ FocusKind classify(const QWidget* main_form, const QWidget* focused) {
     if (qobject_cast<const QMessageBox*>(focused) || qobject_cast<const QDialog*>(focused)) {
         return FocusKind::MessageBox;
     }
-    if (qobject_cast<const SplashWindow*>(focused)) {
+    // A context menu or a drop-down list belongs to the window it opened from; the splash counts for nothing.
+    if (qobject_cast<const SplashWindow*>(focused) || focused->windowType() == Qt::Popup ||
+        focused->windowType() == Qt::ToolTip) {
         return FocusKind::Ignored;
     }
     return FocusKind::ProgramWindow;

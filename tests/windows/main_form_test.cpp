@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 
@@ -152,6 +153,8 @@ private slots:
         QVERIFY2(!tracker.focus_changed(FocusKind::MainWindow), "a message box closed");
         tracker.focus_changed(FocusKind::Outside);
         QVERIFY2(!tracker.focus_changed(FocusKind::MainWindow), "back from another program");
+        tracker.focus_changed(FocusKind::Ignored);
+        QVERIFY2(!tracker.focus_changed(FocusKind::MainWindow), "a context menu closed");
         tracker.focus_changed(FocusKind::ProgramWindow);
         tracker.focus_changed(FocusKind::Outside);
         QVERIFY2(tracker.focus_changed(FocusKind::MainWindow), "back from a window of the program, via elsewhere");
@@ -170,6 +173,8 @@ private slots:
         QCOMPARE(windows::classify(&main, &box), FocusKind::MessageBox);
         QCOMPARE(windows::classify(&main, &splash), FocusKind::Ignored);
         QCOMPARE(windows::classify(&main, nullptr), FocusKind::Outside);
+        QMenu context_menu(&main);
+        QCOMPARE(windows::classify(&main, &context_menu), FocusKind::Ignored);
     }
 
     void secondary_windows_open_once_and_close_with_the_main_window() {
