@@ -35,20 +35,17 @@ std::vector<StoredName> list_names(const records::ClientBase& base, int level) {
 
 std::optional<std::string> find_details(const records::ClientBase& base, std::string_view name) {
     const double rounded = records::round_half_even(static_cast<double>(base.length()) / records::kClientRecord);
-    std::optional<std::string> last;
-    std::string kept(records::kClientRecord, '\0');
-    bool found = false;
+    std::string last; // the bytes of the last matching record
     base.scan(static_cast<std::int64_t>(rounded), [&](std::int64_t, std::string_view record) {
         if (record.substr(kNameOffset, kNameWidth) == name) {
-            kept.assign(record);
-            found = true;
+            last.assign(record);
         }
         return true;
     });
-    if (found) {
-        last = details_text(ClientRecord::from_bytes(kept.data()));
+    if (last.empty()) {
+        return std::nullopt;
     }
-    return last;
+    return details_text(ClientRecord::from_bytes(last.data()));
 }
 
 std::string details_text(const ClientRecord& record) {

@@ -276,12 +276,9 @@ void MainForm::load(int splash_wait_ms) {
     report(scan.failure.message);
     refresh();
     tracker_.start_up_finished();
-    // The main window may have taken the focus while start-up still ran; then no change of focus follows.
-    QTimer::singleShot(0, this, [this] {
-        if (QGuiApplication::focusWindow() && QGuiApplication::focusWindow() == windowHandle()) {
-            focus_changed(FocusKind::MainWindow);
-        }
-    });
+    // The end of the Load event is the main window's first activation, whether or not the window system has
+    // handed it the focus yet (without a window manager it never does); the tracker keeps it from running twice.
+    QTimer::singleShot(0, this, [this] { focus_changed(FocusKind::MainWindow); });
 }
 
 void MainForm::focus_changed(FocusKind now) {
