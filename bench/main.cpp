@@ -12,11 +12,16 @@ class MedianCollector : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> median_us;
     std::map<std::string, std::string> counters;
+    std::map<std::string, double> paired_ratio;
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
             if (run.aggregate_name == "median") {
                 median_us[run.run_name.function_name] = run.GetAdjustedRealTime();
+                if (const auto ratio = run.counters.find("ratio"); ratio != run.counters.end()) {
+                    paired_ratio[run.run_name.function_name] = ratio->second.value;
+                    continue;
+                }
                 for (const auto& [name, counter] : run.counters) {
                     char text[64];
                     std::snprintf(text, sizeof text, "%s %.3g", name.c_str(), counter.value);
@@ -38,7 +43,8 @@ void print(const std::vector<bench::Row>& rows, const MedianCollector& c, bool t
         std::string verdict = targets ? (ms < 16.0 ? "< 16 ms: met" : "< 16 ms: MISSED") : "";
         const auto floor = c.median_us.find(row.floor);
         if (floor != c.median_us.end()) {
-            const double ratio = it->second / floor->second;
+            const auto paired = c.paired_ratio.find(row.paired);
+            const double ratio = paired != c.paired_ratio.end() ? paired->second : it->second / floor->second;
             std::printf("%-44s %12.3f %12.3f %8.2f", row.label.c_str(), ms, floor->second / 1000.0, ratio);
             if (targets && row.target_ratio > 0) {
                 char extra[64];

@@ -11,7 +11,9 @@
 #include "workflow/registration.h"
 #include "workflow/startup.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -144,6 +146,30 @@ void draw_floor(benchmark::State& state) {
     }
 }
 
+// The run and its floor in turns within one benchmark, so that both see the same state of the machine; the
+// median of the per-pair ratios goes into the report.
+void calculator_against_draws(benchmark::State& state) {
+    const long long draws = draws_at_100();
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        tools::Generator run_generator(kSeed);
+        benchmark::DoNotOptimize(tools::simulate(100, run_generator));
+        const auto t1 = std::chrono::steady_clock::now();
+        tools::Generator floor_generator(kSeed);
+        long long sum = 0;
+        for (long long i = 0; i < draws; ++i) {
+            sum += tools::new_clients(floor_generator());
+        }
+        benchmark::DoNotOptimize(sum);
+        const auto t2 = std::chrono::steady_clock::now();
+        ratios.push_back(std::chrono::duration<double>(t1 - t0).count() /
+                         std::chrono::duration<double>(t2 - t1).count());
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+    state.counters["ratio"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
+}
+
 } // namespace
 
 void register_operations() {
@@ -163,6 +189,7 @@ void register_operations() {
     add("start-up scan + refresh, 7 levels", startup);
     add("bare draws", draw_floor);
     add("calculator run at 100", calculator);
+    add("calculator paired with draws", calculator_against_draws);
 }
 
 const std::vector<Row>& table_rows() {
@@ -174,7 +201,7 @@ const std::vector<Row>& table_rows() {
         {"detail lookup, " + full + " records", "detail lookup " + full, "read base " + full, 2.0},
         {"balance, 999 packages at 7 levels", "balance 7x999", "presence lookups 7x1000", 2.0},
         {"start-up scan + refresh, 7 levels", "start-up scan + refresh, 7 levels", "", 0},
-        {"calculator run, 100 clients", "calculator run at 100", "bare draws", 1.5},
+        {"calculator run, 100 clients", "calculator run at 100", "bare draws", 1.5, "calculator paired with draws"},
     };
     return rows;
 }

@@ -11,6 +11,7 @@ struct Row {
     std::string benchmark;
     std::string floor; // empty: no floor, only the 16 ms frame
     double target_ratio;
+    std::string paired = {}; // a benchmark that measured the ratio itself, run and floor in turns
 };
 
 void register_operations();
