@@ -47,22 +47,24 @@ void check(std::string_view path, FileAction action) {
 }
 } // namespace fault
 
+void write_whole_file(const Folder& folder, std::string_view relative, std::string_view content) {
+    try {
+        File file = File::open(folder, relative, OpenMode::ReadWriteCreate);
+        file.resize(0);
+        file.write_at(0, content.data(), content.size());
+        file.flush();
+    } catch (const FileError&) {
+        try {
+            remove_file(folder, relative);
+        } catch (const FileError&) {
+        }
+        throw;
+    }
+}
+
 void replace_file(const Folder& folder, std::string_view relative, std::string_view content) {
     const std::string temporary = std::string(relative) + ".tmp~";
-    {
-        File file = File::open(folder, temporary, OpenMode::ReadWriteCreate);
-        try {
-            file.resize(0);
-            file.write_at(0, content.data(), content.size());
-            file.flush();
-        } catch (const FileError&) {
-            try {
-                remove_file(folder, temporary);
-            } catch (const FileError&) {
-            }
-            throw;
-        }
-    }
+    write_whole_file(folder, temporary, content);
     try {
         rename_file(folder, temporary, relative);
     } catch (const FileError&) {

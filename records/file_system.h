@@ -89,7 +89,9 @@ void remove_folder(const Folder& folder, std::string_view relative);
 void remove_file(const Folder& folder, std::string_view relative);
 // Replaces the target when it exists.
 void rename_file(const Folder& folder, std::string_view from, std::string_view to);
-// Whole file in one write to a temporary file beside it, flushed, then renamed over the target.
+// Creates or empties the file and writes the content in one call, flushed; on a failure the file is removed.
+void write_whole_file(const Folder& folder, std::string_view relative, std::string_view content);
+// Whole file written to a temporary file beside it, then renamed over the target.
 void replace_file(const Folder& folder, std::string_view relative, std::string_view content);
 
 // Test-only failure injection: after arm(k, code), the k-th call of this layer from then on fails with code.

@@ -2,8 +2,6 @@
 
 #include "records/numbers.h"
 
-#include <cstring>
-
 namespace records {
 
 std::string level_file_path(int level) {

@@ -16,9 +16,7 @@ bool present(const records::Folder& folder, const std::string& path) {
         return false;
     }
 }
-} // namespace
 
-namespace {
 // The package file names present in clients, as one listing gives them; nothing when the listing fails, and the
 // caller then asks name by name.
 std::optional<std::unordered_set<std::string>> listed_packages(const records::Folder& folder) {

@@ -90,9 +90,7 @@ EditContacts::EditContacts(const records::Folder& folder, workflow::Session& ses
 void EditContacts::accept() {
     records::CardTexts typed;
     for (std::size_t i = 0; i < typed.size(); ++i) {
-        const QWidget* box = boxes_[i];
-        const auto* line = qobject_cast<const QLineEdit*>(box);
-        typed[i] = to_stored(line ? line->text() : qobject_cast<const QPlainTextEdit*>(box)->toPlainText());
+        typed[i] = to_stored(box_text(boxes_[i]));
     }
     const auto outcome = workflow::save_own_contacts(folder_, session_, typed);
     if (!outcome.message.empty()) {

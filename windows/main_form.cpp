@@ -39,22 +39,6 @@ const std::array<const char*, 6> kRowLabels = {"Имя/Логин", "Первы�
 const std::array<const char*, 6> kClientBoxNames = {"ClName", "ClEmail1", "ClEmail2", "ClICQ", "ClWMID", "ClOther"};
 const std::array<const char*, 6> kOwnBoxNames = {"MyName", "MyEmail1", "MyEmail2", "MyICQ", "MyWMID", "MyOther"};
 
-QString box_text(const QWidget* box) {
-    if (const auto* line = qobject_cast<const QLineEdit*>(box)) {
-        return line->text();
-    }
-    return qobject_cast<const QPlainTextEdit*>(box)->toPlainText();
-}
-
-void set_box_text(QWidget* box, const QString& text) {
-    if (auto* line = qobject_cast<QLineEdit*>(box)) {
-        line->setText(text);
-        line->setCursorPosition(0);
-    } else {
-        qobject_cast<QPlainTextEdit*>(box)->setPlainText(text);
-    }
-}
-
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QRect& at, bool enabled) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);

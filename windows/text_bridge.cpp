@@ -2,6 +2,9 @@
 
 #include "records/cp1251.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
 namespace windows {
 
 std::string to_stored(const QString& typed) {
@@ -20,6 +23,22 @@ QString from_stored(std::string_view stored) {
 
 QString from_utf8(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+QString box_text(const QWidget* box) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(box)) {
+        return line->text();
+    }
+    return qobject_cast<const QPlainTextEdit*>(box)->toPlainText();
+}
+
+void set_box_text(QWidget* box, const QString& text) {
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        line->setText(text);
+        line->setCursorPosition(0);
+    } else {
+        qobject_cast<QPlainTextEdit*>(box)->setPlainText(text);
+    }
 }
 
 int stored_length(const QString& text) {

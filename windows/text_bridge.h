@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QString>
+
+class QWidget;
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,10 @@ std::string to_stored(const QString& typed);
 QString from_stored(std::string_view stored);
 // The program's own messages, which the core gives in UTF-8.
 QString from_utf8(const std::string& text);
+// The text of a one-line or multi-line box.
+QString box_text(const QWidget* box);
+void set_box_text(QWidget* box, const QString& text);
+
 // Length counted as stored: a line break is CR LF, two characters.
 int stored_length(const QString& text);
 

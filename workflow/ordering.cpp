@@ -53,7 +53,7 @@ public:
         : folder_(folder), name_(std::move(name)), temporary_(name_ + ".tmp~"), backup_(name_ + ".old~") {}
 
     void install(const std::string& content) {
-        write_temporary(content);
+        records::write_whole_file(folder_, temporary_, content);
         try {
             had_old_ = records::exists_any(folder_, name_);
             if (had_old_) {
@@ -95,18 +95,6 @@ private:
     void bring_back_old() {
         if (had_old_) {
             quietly([&] { records::rename_file(folder_, backup_, name_); });
-        }
-    }
-
-    void write_temporary(const std::string& content) {
-        try {
-            auto file = records::File::open(folder_, temporary_, records::OpenMode::ReadWriteCreate);
-            file.resize(0);
-            file.write_at(0, content.data(), content.size());
-            file.flush();
-        } catch (const FileError&) {
-            quietly([&] { records::remove_file(folder_, temporary_); });
-            throw;
         }
     }
 
