@@ -44,13 +44,16 @@ void ClientBase::read_block(std::int64_t first, std::int64_t count, char* target
     std::memset(target + got, 0, wanted - got);
 }
 
+std::int64_t ClientBase::position_after(std::uint64_t length) {
+    return static_cast<std::int64_t>(round_half_even(static_cast<double>(length) / kClientRecord + 1.0));
+}
+
 std::int64_t ClientBase::append(ClientRecord record) {
     const std::uint64_t old_length = length();
-    const double position = round_half_even(static_cast<double>(old_length) / kClientRecord + 1.0);
-    if (position > static_cast<double>(kMaxClients)) {
+    const std::int64_t at = position_after(old_length);
+    if (at > kMaxClients) {
         throw ClientBaseFull();
     }
-    const auto at = static_cast<std::int64_t>(position);
     record.number = static_cast<std::int16_t>(at);
     std::array<char, kClientRecord> bytes{};
     record.to_bytes(bytes.data());
@@ -59,10 +62,7 @@ std::int64_t ClientBase::append(ClientRecord record) {
         records_.flush();
     } catch (const FileError&) {
         // A partly written record must not stay behind: the base goes back to its old length.
-        try {
-            records_.file().resize(old_length);
-        } catch (const FileError&) {
-        }
+        best_effort([&] { records_.file().resize(old_length); });
         throw;
     }
     return at;

@@ -48,7 +48,10 @@ public:
     // Whole records in the file, read from its length each time.
     std::int64_t whole_count() const { return static_cast<std::int64_t>(length() / kClientRecord); }
     ClientRecord read(std::int64_t record) const;
-    // Position round-half-even(length / 176 + 1); Number is set to it. Returns the position.
+    // Where the next record goes: round-half-even(length / 176 + 1); past kMaxClients the base is full.
+    std::int64_t next_position() const { return position_after(length()); }
+    static std::int64_t position_after(std::uint64_t length);
+    // Writes the record at next_position() with Number set to it; returns the position.
     std::int64_t append(ClientRecord record);
 
     // Visits records 1..count in order, reading the file sequentially in large blocks; stops when visit

@@ -54,10 +54,7 @@ void write_whole_file(const Folder& folder, std::string_view relative, std::stri
         file.write_at(0, content.data(), content.size());
         file.flush();
     } catch (const FileError&) {
-        try {
-            remove_file(folder, relative);
-        } catch (const FileError&) {
-        }
+        best_effort([&] { remove_file(folder, relative); });
         throw;
     }
 }
@@ -68,10 +65,7 @@ void replace_file(const Folder& folder, std::string_view relative, std::string_v
     try {
         rename_file(folder, temporary, relative);
     } catch (const FileError&) {
-        try {
-            remove_file(folder, temporary);
-        } catch (const FileError&) {
-        }
+        best_effort([&] { remove_file(folder, temporary); });
         throw;
     }
 }

@@ -104,6 +104,15 @@ int calls();
 void check(std::string_view path, FileAction action);
 } // namespace fault
 
+// A clean-up step after a failure (removing a new file, putting old bytes back): its own failure must not hide
+// the failure the member is told of, so it is dropped.
+template <class Step> void best_effort(Step&& step) {
+    try {
+        step();
+    } catch (const FileError&) {
+    }
+}
+
 // The text a member reads, in Russian: what failed, on which file, and the system's reason.
 std::string describe(const FileError& error);
 

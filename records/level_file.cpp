@@ -86,18 +86,6 @@ std::vector<int> held_levels(const Folder& folder) {
     return levels;
 }
 
-namespace {
-// The handle is closed before the file is removed, which Windows needs.
-void discard_new_file(const Folder& folder, std::string_view relative, File file) {
-    { File closing = std::move(file); }
-    try {
-        remove_file(folder, relative);
-    } catch (const FileError&) {
-        // The write failure is what the member is told of; a leftover file is the lesser harm.
-    }
-}
-} // namespace
-
 void write_package(const Folder& folder, std::string_view relative, const ContactCard& client, const Chain& chain) {
     std::array<char, kPackageSize> bytes{};
     client.to_bytes(bytes.data() + 2 * kLevelRecord);
@@ -109,7 +97,8 @@ void write_package(const Folder& folder, std::string_view relative, const Contac
         file.write_at(0, bytes.data(), bytes.size());
         file.flush();
     } catch (const FileError&) {
-        discard_new_file(folder, relative, std::move(file));
+        { File closing = std::move(file); } // closed before the remove, which Windows needs
+        best_effort([&] { remove_file(folder, relative); });
         throw;
     }
 }

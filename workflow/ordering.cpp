@@ -60,41 +60,34 @@ public:
                 records::rename_file(folder_, name_, backup_);
             }
         } catch (const FileError&) {
-            quietly([&] { records::remove_file(folder_, temporary_); });
+            records::best_effort([&] { records::remove_file(folder_, temporary_); });
             throw;
         }
         try {
             records::rename_file(folder_, temporary_, name_);
         } catch (const FileError&) {
-            quietly([&] { records::remove_file(folder_, temporary_); });
+            records::best_effort([&] { records::remove_file(folder_, temporary_); });
             bring_back_old();
             throw;
         }
     }
 
     void undo() {
-        quietly([&] { records::remove_file(folder_, name_); });
+        records::best_effort([&] { records::remove_file(folder_, name_); });
         bring_back_old();
     }
 
     // After the order is complete: a backup left behind by a failure here does no harm.
     void commit() {
         if (had_old_) {
-            quietly([&] { records::remove_file(folder_, backup_); });
+            records::best_effort([&] { records::remove_file(folder_, backup_); });
         }
     }
 
 private:
-    template <class F> static void quietly(F&& step) {
-        try {
-            step();
-        } catch (const FileError&) {
-        }
-    }
-
     void bring_back_old() {
         if (had_old_) {
-            quietly([&] { records::rename_file(folder_, backup_, name_); });
+            records::best_effort([&] { records::rename_file(folder_, backup_, name_); });
         }
     }
 
@@ -160,10 +153,7 @@ Outcome order_next_level(const Folder& folder, int working_level, double today) 
                 level_file.write_order(today, count);
                 level_file.flush();
             } catch (const FileError&) {
-                try {
-                    level_file.restore(before);
-                } catch (const FileError&) {
-                }
+                records::best_effort([&] { level_file.restore(before); });
                 throw;
             }
         } catch (const FileError&) {

@@ -48,10 +48,7 @@ Outcome save_own_contacts(const Folder& folder, Session& session, const records:
     } catch (const FileError& error) {
         // The level files must not disagree: every one written so far gets its old record 3 back.
         for (const auto& [level, before] : written) {
-            try {
-                LevelFile::open(folder, level, true).restore(before);
-            } catch (const FileError&) {
-            }
+            records::best_effort([&] { LevelFile::open(folder, level, true).restore(before); });
         }
         return Outcome::failed(error);
     }

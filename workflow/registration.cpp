@@ -2,7 +2,6 @@
 
 #include "records/client_base.h"
 #include "records/level_file.h"
-#include "records/numbers.h"
 #include "workflow/captions.h"
 
 #include <cstring>
@@ -44,24 +43,6 @@ bool name_taken(const Folder& folder, std::string_view typed_name) {
     return taken;
 }
 
-namespace {
-
-bool base_full(const Folder& folder) {
-    const auto length = ClientBase::open(folder).length();
-    const double position = records::round_half_even(static_cast<double>(length) / records::kClientRecord + 1.0);
-    return position > static_cast<double>(records::kMaxClients);
-}
-
-void forget_package(const Folder& folder, const std::string& path) {
-    try {
-        records::remove_file(folder, path);
-    } catch (const FileError&) {
-        // The member is told of the first failure; a package without its record is the lesser harm.
-    }
-}
-
-} // namespace
-
 Outcome register_client(const Folder& folder, const Session& session, const records::CardTexts& typed) {
     const std::string& name = typed[static_cast<std::size_t>(records::Field::Name)];
     if (name.empty()) {
@@ -85,7 +66,7 @@ Outcome register_client(const Folder& folder, const Session& session, const reco
         }
         path = records::package_path(level, records::free_package_number(folder, level));
         const auto client = records::card_from_texts(typed);
-        if (base_full(folder)) {
+        if (ClientBase::open(folder).next_position() > records::kMaxClients) {
             return Outcome::refused(kBaseFull);
         }
         records::write_package(folder, path, client, chain);
@@ -96,10 +77,10 @@ Outcome register_client(const Folder& folder, const Session& session, const reco
             record.card = client;
             ClientBase::open(folder).append(record);
         } catch (const FileError&) {
-            forget_package(folder, path);
+            records::best_effort([&] { records::remove_file(folder, path); });
             throw;
         } catch (const records::ClientBaseFull&) {
-            forget_package(folder, path);
+            records::best_effort([&] { records::remove_file(folder, path); });
             return Outcome::refused(kBaseFull);
         }
     } catch (const FileError& error) {

@@ -21,10 +21,7 @@ Outcome create_folders(const Folder& folder) {
         }
     } catch (const FileError& error) {
         for (const auto& name : created) {
-            try {
-                records::remove_folder(folder, name);
-            } catch (const FileError&) {
-            }
+            records::best_effort([&] { records::remove_folder(folder, name); });
         }
         return Outcome::failed(error);
     }
