@@ -47,8 +47,8 @@ Outcome save_own_contacts(const Folder& folder, Session& session, const records:
         }
     } catch (const FileError& error) {
         // The level files must not disagree: every one written so far gets its old record 3 back.
-        for (const auto& [level, before] : written) {
-            records::best_effort([&] { LevelFile::open(folder, level, true).restore(before); });
+        for (const auto& file : written) {
+            records::best_effort([&] { LevelFile::open(folder, file.first, true).restore(file.second); });
         }
         return Outcome::failed(error);
     }
