@@ -35,6 +35,7 @@ private slots:
         QWidget* editor = m.open();
         QVERIFY(editor);
         QCOMPARE(editor->windowTitle(), QString("Your Contacts"));
+        QCOMPARE(cut_off_control(editor), QString());
         const std::pair<const char*, const char*> labels[] = {{"Name111", "Имя"},     {"Метка6", "1 E-mail"},
                                                               {"Метка7", "2 E-mail"}, {"Метка8", "ICQ"},
                                                               {"Метка9", "WMID"},     {"Метка10", "Дополнительно"}};
@@ -48,7 +49,7 @@ private slots:
         QCOMPARE(text_of(editor, "MyOther"), QString("two\nlines"));
         QVERIFY(child<QLineEdit>(editor, "MyName")->isEnabled());
         QCOMPARE(child<QLineEdit>(editor, "MyICQ")->maxLength(), 10);
-        QCOMPARE(m.open(), editor); // "brought to the front unchanged"
+        QCOMPARE(m.open(), editor); // an open editor comes to the front as it is
     }
 
     void bad_character_then_corrected() {
