@@ -40,8 +40,7 @@ EditContacts::EditContacts(const records::Folder& folder, workflow::Session& ses
 }
 
 void EditContacts::build_buttons() {
-    new Picture(":/pictures/rule_v.svg", QRect(326, 10, 4, 196), this);
-    new Picture(":/pictures/rule_h.svg", QRect(8, 220, 404, 4), this);
+    add_rules(this, QRect(326, 10, 4, 196), QRect(8, 220, 404, 4));
     ok_button_ = make_button(this, names::kOkButton, "OK", QRect(340, 14, 72, 26));
     cancel_button_ = make_button(this, names::kCancelButton, "Cancel", QRect(340, 46, 72, 26));
     connect(ok_button_, &QPushButton::clicked, this, &EditContacts::accept);

@@ -69,8 +69,7 @@ ProfitCalc::ProfitCalc(QWidget* parent, GeneratorSource generators)
     make_tool_window(this, "Расчет потенциальной прибыли", QSize(twips(7140), twips(4260)));
     build_entry();
     build_notice();
-    new Picture(":/pictures/rule_v.svg", twips_rect(3645, 45, 60, 3990), this);
-    new Picture(":/pictures/rule_h.svg", twips_rect(135, 4005, 3570, 60), this);
+    add_rules(this, twips_rect(3645, 45, 60, 3990), twips_rect(135, 4005, 3570, 60));
     new Picture(":/pictures/emblem.svg", twips_rect(180, 0, 960, 960), this);
 }
 

@@ -53,8 +53,7 @@ YourProfit::YourProfit(const records::Folder& folder, QWidget* parent) : QWidget
     make_tool_window(this, "Баланс", QSize(twips(6645), twips(4785)));
     build_row_captions();
     build_figures();
-    new Picture(":/pictures/rule_v.svg", twips_rect(90, 360, 60, 4290), this);
-    new Picture(":/pictures/rule_h.svg", twips_rect(90, 4590, 6450, 60), this);
+    add_rules(this, twips_rect(90, 360, 60, 4290), twips_rect(90, 4590, 6450, 60));
     new Picture(":/pictures/emblem.svg", twips_rect(180, 0, 825, 825), this);
     show_balance(folder);
 }
