@@ -46,6 +46,7 @@ private slots:
         QCOMPARE(child<QPushButton>(editor, "CancelButton")->text(), QString("Cancel"));
         QCOMPARE(text_of(editor, "MyName"), QString("me"));
         QCOMPARE(text_of(editor, "MyEmail1"), QString("me@example.org"));
+        QCOMPARE(child<QLineEdit>(editor, "MyEmail1")->cursorPosition(), 14); // typing goes on after the text
         QCOMPARE(text_of(editor, "MyOther"), QString("two\nlines"));
         QVERIFY(child<QLineEdit>(editor, "MyName")->isEnabled());
         QCOMPARE(child<QLineEdit>(editor, "MyICQ")->maxLength(), 10);

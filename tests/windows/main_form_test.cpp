@@ -94,6 +94,7 @@ private slots:
         QCOMPARE(label(form.get(), "LevelInfo2"), QString("1 уровень"));
         QCOMPARE(text_of(form.get(), "MyName"), QString("me"));
         QCOMPARE(text_of(form.get(), "MyEmail1"), QString("me@example.org"));
+        QCOMPARE(child<QLineEdit>(form.get(), "MyEmail1")->cursorPosition(), 0); // a long text shows its start
     }
 
     void three_levels_then_level_one() {
