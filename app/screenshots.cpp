@@ -4,6 +4,7 @@
 #include "windows/edit_contacts.h"
 #include "windows/main_form.h"
 #include "windows/message_box.h"
+#include "windows/object_names.h"
 #include "windows/profit_calc.h"
 #include "windows/splash_window.h"
 #include "windows/your_clients.h"
@@ -22,6 +23,8 @@
 #include <iostream>
 
 namespace {
+
+namespace names = windows::object_names;
 
 QString out_dir;
 
@@ -68,35 +71,36 @@ int main(int argc, char* argv[]) {
     windows::MainForm form(records::Folder(std::filesystem::current_path()), [] { return 46378.0; });
     form.load(0);
     settle();
-    for (const auto& [box, text] : {std::pair{"ClName", "anna.k"},
-                                    {"ClEmail1", "anna.k@example.org"},
-                                    {"ClICQ", "5550101"},
-                                    {"ClWMID", "Z123456789012"}}) {
+    const auto& client = names::main_form::kClientBoxes;
+    for (const auto& [box, text] : {std::pair{client[0], "anna.k"},
+                                    {client[1], "anna.k@example.org"},
+                                    {client[3], "5550101"},
+                                    {client[4], "Z123456789012"}}) {
         form.findChild<QLineEdit*>(box)->setText(text);
     }
-    click(&form, "MakeKey");
-    form.findChild<QLineEdit*>("ClName")->setText("boris.m");
-    click(&form, "MakeKey");
-    form.findChild<QLineEdit*>("ClName")->setText("new.client");
+    click(&form, names::main_form::kCreateKeyButton);
+    form.findChild<QLineEdit*>(client[0])->setText("boris.m");
+    click(&form, names::main_form::kCreateKeyButton);
+    form.findChild<QLineEdit*>(client[0])->setText("new.client");
     save(&form, "main");
 
-    click(&form, "EditMy");
+    click(&form, names::main_form::kEditOwnButton);
     save(form.edit_contacts(), "edit_contacts");
     form.edit_contacts()->close();
 
-    click(&form, "Комманда3");
+    click(&form, names::main_form::kClientBaseButton);
     auto* browser = form.your_clients();
-    click(browser, "Комманда8");
-    auto* combo = browser->findChild<QComboBox*>("Combo1");
+    click(browser, names::client_base::kListButtons.back());
+    auto* combo = browser->findChild<QComboBox*>(names::client_base::kNames);
     combo->setCurrentIndex(0);
     emit combo->activated(0);
     save(browser, "your_clients");
 
-    click(&form, "Комманда4");
+    click(&form, names::main_form::kBalanceButton);
     save(form.your_profit(), "your_profit");
 
-    click(&form, "Комманда5");
-    click(form.profit_calc(), "Комманда1");
+    click(&form, names::main_form::kCalculatorButton);
+    click(form.profit_calc(), names::calculator::kStartButton);
     save(form.profit_calc(), "profit_calc");
     return 0;
 }

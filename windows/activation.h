@@ -1,4 +1,4 @@
-// When the main window "becomes active": the first time after start-up, and when the member comes back to it from
+// When the main window counts as activated: the first time after start-up, and when the member comes back to it from
 // another of the program's windows. Closing a message box and returning from another program do not count.
 #pragma once
 

@@ -13,10 +13,6 @@ static void load_assets() {
 
 namespace windows {
 
-void load_resources() {
-    load_assets();
-}
-
 namespace {
 // Metric-compatible stand-ins, in order of preference, for the families the windows name.
 const QMap<QString, QStringList>& substitutes() {
@@ -49,10 +45,22 @@ QString installed_family(const QString& family) {
     resolved.insert(family, choice);
     return choice;
 }
+
+// Maps the families the windows name to metric-compatible installed ones where the named ones are missing.
+void register_font_substitutes() {
+    for (auto it = substitutes().constBegin(); it != substitutes().constEnd(); ++it) {
+        QFont::insertSubstitutions(it.key(), it.value());
+    }
+}
+
+// "MS Sans Serif" 8.25 pt, the windows' default text.
+QFont default_font() {
+    return named_font("MS Sans Serif", 8.25);
+}
 } // namespace
 
 void apply_program_look() {
-    load_resources();
+    load_assets();
     register_font_substitutes();
     QApplication::setFont(default_font());
     // Set once for the whole program: a sheet set on a child window would give its widgets the system's font.
@@ -64,22 +72,12 @@ void apply_program_look() {
                         "QPushButton:disabled { color: rgb(140, 150, 145); border-color: rgb(170, 185, 177); }");
 }
 
-void register_font_substitutes() {
-    for (auto it = substitutes().constBegin(); it != substitutes().constEnd(); ++it) {
-        QFont::insertSubstitutions(it.key(), it.value());
-    }
-}
-
 QFont named_font(const QString& family, double points, bool bold, bool italic) {
     QFont font(installed_family(family));
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);
     return font;
-}
-
-QFont default_font() {
-    return named_font("MS Sans Serif", 8.25);
 }
 
 void apply_background(QWidget* window) {

@@ -20,17 +20,12 @@ inline QRect twips_rect(int left, int top, int width, int height) {
     return {twips(left), twips(top), twips(width), twips(height)};
 }
 
-// Resources, fonts and the buttons' look for the whole program; call once after the application object exists.
+// The compiled-in pictures and icon, the fonts' stand-ins and the buttons' look for the whole program; call once after
+// the application object exists, before the first window.
 void apply_program_look();
 
-// The pictures and the icon are compiled into this library; call once before the first window.
-void load_resources();
-
-// Maps the fonts the windows name to metric-compatible installed ones where the named ones are missing.
-void register_font_substitutes();
+// A font the windows name, or a metric-compatible installed stand-in where the named family is missing.
 QFont named_font(const QString& family, double points, bool bold = false, bool italic = false);
-// "MS Sans Serif" 8.25 pt, the windows' default text.
-QFont default_font();
 
 // Background on the window and on every button it holds (their look comes from apply_program_look).
 void apply_background(QWidget* window);

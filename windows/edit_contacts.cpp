@@ -1,98 +1,64 @@
 #include "windows/edit_contacts.h"
 
 #include "windows/appearance.h"
-#include "windows/limited_text_edit.h"
+#include "windows/controls.h"
 #include "windows/message_box.h"
+#include "windows/object_names.h"
 #include "windows/picture.h"
 #include "windows/text_bridge.h"
 
 #include "workflow/own_contacts.h"
 
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace windows {
 
 namespace {
-struct Row {
-    const char* box;
-    const char* label_name;
-    const char* label;
-};
-// Field order Name..Other.
-const std::array<Row, 6> kRows = {{{"MyName", "Name111", "Имя"},
-                                   {"MyEmail1", "Метка6", "1 E-mail"},
-                                   {"MyEmail2", "Метка7", "2 E-mail"},
-                                   {"MyICQ", "Метка8", "ICQ"},
-                                   {"MyWMID", "Метка9", "WMID"},
-                                   {"MyOther", "Метка10", "Дополнительно"}}};
+
+namespace names = object_names::own_contacts;
+
+const CardRows kRows = {{"Имя", "1 E-mail", "2 E-mail", "ICQ", "WMID", "Дополнительно"},
+                        names::kCaptions,
+                        names::kBoxes,
+                        QRect(8, 14, 96, 22),
+                        QRect(112, 14, 200, 22),
+                        28,
+                        44};
+
 } // namespace
 
 EditContacts::EditContacts(const records::Folder& folder, workflow::Session& session, QWidget* parent)
     : QWidget(parent), folder_(folder), session_(session) {
-    setObjectName("EditContacts");
+    setObjectName(names::kWindow);
     make_tool_window(this, "Your Contacts", QSize(420, 236));
+    card_ = CardBoxes(this, kRows, CardAccess::Editable);
+    card_.on_enter(this, [this] { accept(); });
+    build_buttons();
+    set_tab_chain(card_.tab_chain() << ok_button_ << cancel_button_);
+    load(parent);
+}
 
+void EditContacts::build_buttons() {
+    add_rules(this, QRect(326, 10, 4, 196), QRect(8, 220, 404, 4));
+    ok_button_ = make_button(this, names::kOkButton, "OK", QRect(340, 14, 72, 26));
+    cancel_button_ = make_button(this, names::kCancelButton, "Cancel", QRect(340, 46, 72, 26));
+    connect(ok_button_, &QPushButton::clicked, this, &EditContacts::accept);
+    connect(cancel_button_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+// The boxes start with the own card; a failure to read it is told over the main window, which stays in front.
+void EditContacts::load(QWidget* parent) {
     const auto start = workflow::open_own_contacts(folder_, session_);
-    for (std::size_t i = 0; i < kRows.size(); ++i) {
-        const int y = 14 + static_cast<int>(i) * 28;
-        auto* label = new QLabel(kRows[i].label, this);
-        label->setObjectName(kRows[i].label_name);
-        label->setGeometry(8, y, 96, 22);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        const auto field = records::kCardFields[i];
-        const int width = static_cast<int>(records::field_width(field));
-        QWidget* box = nullptr;
-        if (field == records::Field::Other) {
-            auto* edit = new LimitedTextEdit(width, this);
-            edit->setGeometry(112, y, 200, 44);
-            edit->setPlainText(from_stored(start.boxes[i]));
-            box = edit;
-        } else {
-            auto* line = new QLineEdit(from_stored(start.boxes[i]), this);
-            line->setMaxLength(width);
-            line->setGeometry(112, y, 200, 22);
-            connect(line, &QLineEdit::returnPressed, this, &EditContacts::accept);
-            box = line;
-        }
-        box->setObjectName(kRows[i].box);
-        box->setAccessibleName(kRows[i].label);
-        label->setBuddy(box);
-        boxes_[i] = box;
-    }
-    boxes_[0]->setEnabled(start.name_enabled);
-
-    new Picture(":/pictures/rule_v.svg", QRect(326, 10, 4, 196), this);
-    new Picture(":/pictures/rule_h.svg", QRect(8, 220, 404, 4), this);
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("Комманда1");
-    ok->setAccessibleName("OK");
-    ok->setGeometry(340, 14, 72, 26);
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("CancelButton");
-    cancel->setAccessibleName("Cancel");
-    cancel->setGeometry(340, 46, 72, 26);
-    connect(ok, &QPushButton::clicked, this, &EditContacts::accept);
-    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
-
-    for (std::size_t i = 0; i + 1 < boxes_.size(); ++i) {
-        setTabOrder(boxes_[i], boxes_[i + 1]);
-    }
-    setTabOrder(boxes_[5], ok);
-    setTabOrder(ok, cancel);
+    card_.set_texts(start.boxes);
+    card_.box(records::Field::Name)->setEnabled(start.name_enabled);
     if (start.failure.kind == workflow::Outcome::Kind::Failed) {
         show_message(parent, from_utf8(start.failure.message));
     }
 }
 
 void EditContacts::accept() {
-    records::CardTexts typed;
-    for (std::size_t i = 0; i < typed.size(); ++i) {
-        typed[i] = to_stored(box_text(boxes_[i]));
-    }
-    const auto outcome = workflow::save_own_contacts(folder_, session_, typed);
+    const auto outcome = workflow::save_own_contacts(folder_, session_, card_.texts());
     if (!outcome.message.empty()) {
         show_message(this, from_utf8(outcome.message));
     }

@@ -1,11 +1,14 @@
 // EditContacts ("Your Contacts"): the member edits the own card; OK writes it into every held level file.
 #pragma once
 
+#include "windows/card_boxes.h"
+
 #include "records/file_system.h"
 #include "workflow/session.h"
 
 #include <QWidget>
-#include <array>
+
+class QPushButton;
 
 namespace windows {
 
@@ -18,10 +21,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void build_buttons();
+    void load(QWidget* parent);
     void accept();
+
     const records::Folder& folder_;
     workflow::Session& session_;
-    std::array<QWidget*, 6> boxes_{}; // MyName..MyOther in field order
+    CardBoxes card_;
+    QPushButton* ok_button_ = nullptr;
+    QPushButton* cancel_button_ = nullptr;
 };
 
 } // namespace windows

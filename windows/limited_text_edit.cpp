@@ -1,12 +1,24 @@
 #include "windows/limited_text_edit.h"
 
-#include "windows/text_bridge.h"
-
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 namespace windows {
+
+namespace {
+// Length counted as stored: a line break is CR LF, two characters; a character outside the basic plane is one "?".
+int stored_length(const QString& text) {
+    int length = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        }
+        length += text[i] == '\n' || text[i] == QChar::ParagraphSeparator ? 2 : 1;
+    }
+    return length;
+}
+} // namespace
 
 LimitedTextEdit::LimitedTextEdit(int max_length, QWidget* parent) : QPlainTextEdit(parent), max_length_(max_length) {
     setTabChangesFocus(true);

@@ -9,7 +9,6 @@ class LimitedTextEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
     LimitedTextEdit(int max_length, QWidget* parent = nullptr);
-    int max_length() const { return max_length_; }
 
 private:
     void enforce(int position, int removed, int added);

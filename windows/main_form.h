@@ -2,6 +2,7 @@
 #pragma once
 
 #include "windows/activation.h"
+#include "windows/card_boxes.h"
 
 #include "records/file_system.h"
 #include "workflow/session.h"
@@ -12,12 +13,10 @@
 #include <functional>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace windows {
 
-class LimitedTextEdit;
 class EditContacts;
 class YourClients;
 class YourProfit;
@@ -30,10 +29,9 @@ public:
     MainForm(records::Folder folder, std::function<double()> today, QWidget* parent = nullptr);
     ~MainForm() override;
 
-    // The Load event: splash, folders, start-up scan, refresh. The program passes 2000 ms; tests pass 0.
+    // Start-up: the splash, the working folders, the scan of the held levels and the first refresh. The program
+    // shows the splash for 2000 ms; tests pass 0.
     void load(int splash_wait_ms);
-    // The Activate event: the refresh, then the eligibility check.
-    void activated();
     // Fed from the application's focus-window changes.
     void focus_changed(FocusKind now);
 
@@ -47,12 +45,19 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void build();
+    void build_title_strip();
+    void build_level_choice();
+    void build_client_entry();
+    void build_tool_buttons();
+    void build_own_card();
+    void set_tab_order();
+    // The main window has become active: the refresh, then the check whether the next level may be ordered.
+    void activated();
     void refresh();
     void check_eligibility();
-    void choose_level(int level);
-    void make_key();
-    void buy_new_level();
+    void choose_working_level(int level);
+    void create_key();
+    void order_next_level();
     void report(const std::string& message);
     template <class Window, class Make> void open(QPointer<Window>& slot, Make make);
 
@@ -61,14 +66,15 @@ private:
     workflow::Session session_;
     ActivationTracker tracker_;
 
+    QLabel* top_level_caption_ = nullptr;     // the highest level held
+    QLabel* working_level_caption_ = nullptr; // the level keys are made for
     std::array<QPushButton*, 7> level_buttons_{};
-    QPushButton* buy_new_level_ = nullptr;
-    QPushButton* make_key_ = nullptr;
-    QPushButton* edit_my_ = nullptr;
-    QLabel* level_info_ = nullptr;
-    QLabel* level_info2_ = nullptr;
-    std::array<QWidget*, 6> client_boxes_{}; // ClName..ClOther
-    std::array<QWidget*, 6> own_boxes_{};    // MyName..MyOther
+    QPushButton* order_level_button_ = nullptr;
+    CardBoxes client_card_;
+    QPushButton* create_key_button_ = nullptr;
+    std::array<QPushButton*, 3> tool_buttons_{}; // client base, balance, calculator
+    CardBoxes own_card_;
+    QPushButton* edit_own_button_ = nullptr;
 
     QPointer<EditContacts> edit_contacts_;
     QPointer<YourClients> your_clients_;

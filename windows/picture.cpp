@@ -21,4 +21,9 @@ void Picture::paintEvent(QPaintEvent*) {
     renderer_->render(&painter, QRectF(rect()));
 }
 
+void add_rules(QWidget* window, const QRect& vertical, const QRect& horizontal) {
+    new Picture(":/pictures/rule_v.svg", vertical, window);
+    new Picture(":/pictures/rule_h.svg", horizontal, window);
+}
+
 } // namespace windows

@@ -20,4 +20,7 @@ private:
     QSvgRenderer* renderer_;
 };
 
+// The program's rules that part a tool window's controls from its notes or its lower edge.
+void add_rules(QWidget* window, const QRect& vertical, const QRect& horizontal);
+
 } // namespace windows

@@ -1,33 +1,29 @@
 // ProfitCalc ("Расчет потенциальной прибыли"): the simulation of a network grown from a starting number of clients.
 #pragma once
 
-#include <QLabel>
+#include "tools/simulation.h"
+
 #include <QWidget>
+#include <functional>
 
 class QLineEdit;
 class QPlainTextEdit;
 
 namespace windows {
 
-// Shows a text whose sentences are separated by runs of spaces so that each sentence begins on a new line,
-// whatever font the system substitutes: the text stays as it is, the runs are laid out as line breaks.
-class NoticeLabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
 class ProfitCalc : public QWidget {
     Q_OBJECT
 public:
-    explicit ProfitCalc(QWidget* parent);
-    static QString notice_text();
+    // Each run of the simulation draws from a fresh generator; the program seeds each one from the clock.
+    using GeneratorSource = std::function<tools::Generator()>;
+    explicit ProfitCalc(QWidget* parent, GeneratorSource generators = &tools::Generator::from_clock);
 
 private:
+    void build_entry();
+    void build_notice();
     void run();
+
+    GeneratorSource generators_;
     QLineEdit* quantity_ = nullptr;
     QPlainTextEdit* result_ = nullptr;
 };

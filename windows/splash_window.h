@@ -4,7 +4,6 @@
 #include <QWidget>
 
 class QFrame;
-class QLabel;
 
 namespace windows {
 
@@ -12,17 +11,18 @@ class SplashWindow : public QWidget {
     Q_OBJECT
 public:
     explicit SplashWindow(QWidget* parent = nullptr);
-    static QString version_caption();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QFrame* frame_;
+    void build_frame();
+    void build_captions();
+    QFrame* frame_ = nullptr;
 };
 
-// Start-up steps 1 to 4: show the splash, let it be drawn once, wait without processing events, close it.
+// The first part of start-up: shows the splash, lets it be drawn once, waits without processing events, closes it.
 void show_splash(int wait_ms);
 
 } // namespace windows

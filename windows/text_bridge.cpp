@@ -2,9 +2,6 @@
 
 #include "records/cp1251.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
-
 namespace windows {
 
 std::string to_stored(const QString& typed) {
@@ -23,33 +20,6 @@ QString from_stored(std::string_view stored) {
 
 QString from_utf8(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-QString box_text(const QWidget* box) {
-    if (const auto* line = qobject_cast<const QLineEdit*>(box)) {
-        return line->text();
-    }
-    return qobject_cast<const QPlainTextEdit*>(box)->toPlainText();
-}
-
-void set_box_text(QWidget* box, const QString& text) {
-    if (auto* line = qobject_cast<QLineEdit*>(box)) {
-        line->setText(text);
-        line->setCursorPosition(0);
-    } else {
-        qobject_cast<QPlainTextEdit*>(box)->setPlainText(text);
-    }
-}
-
-int stored_length(const QString& text) {
-    int length = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            ++i; // one character, stored as one "?"
-        }
-        length += text[i] == '\n' || text[i] == QChar::ParagraphSeparator ? 2 : 1;
-    }
-    return length;
 }
 
 } // namespace windows

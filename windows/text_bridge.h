@@ -2,8 +2,6 @@
 #pragma once
 
 #include <QString>
-
-class QWidget;
 #include <string>
 #include <string_view>
 
@@ -15,11 +13,5 @@ std::string to_stored(const QString& typed);
 QString from_stored(std::string_view stored);
 // The program's own messages, which the core gives in UTF-8.
 QString from_utf8(const std::string& text);
-// The text of a one-line or multi-line box.
-QString box_text(const QWidget* box);
-void set_box_text(QWidget* box, const QString& text);
-
-// Length counted as stored: a line break is CR LF, two characters.
-int stored_length(const QString& text);
 
 } // namespace windows

@@ -1,7 +1,9 @@
 #include "windows/your_clients.h"
 
 #include "windows/appearance.h"
+#include "windows/controls.h"
 #include "windows/message_box.h"
+#include "windows/object_names.h"
 #include "windows/text_bridge.h"
 
 #include "tools/client_queries.h"
@@ -14,56 +16,61 @@
 namespace windows {
 
 namespace {
+namespace names = object_names::client_base;
 // Outer size 7545 x 3795 twips; the client area leaves room for the tool window's frame.
 const QSize kClientSize(twips(7545) - 6, twips(3795) - 26);
 } // namespace
 
 YourClients::YourClients(const records::Folder& folder, int working_level, QWidget* parent) : QWidget(parent) {
-    setObjectName("YourClients");
+    setObjectName(names::kWindow);
     make_tool_window(this, "База клиентов", kClientSize);
+    list_caption_ = make_label(this, names::kListCaption, "", QRect(0, 4, kClientSize.width(), 24), Qt::AlignCenter);
+    list_caption_->setFont(named_font("MS Sans Serif", 12, true));
+    build_list_buttons();
+    build_names();
+    build_details();
+    open_base(folder);
+    fill(working_level, from_utf8(tools::list_caption(working_level)));
+}
 
-    caption_ = new QLabel(this);
-    caption_->setObjectName("LevelCl");
-    caption_->setGeometry(0, 4, kClientSize.width(), 24);
-    caption_->setAlignment(Qt::AlignCenter);
-    caption_->setFont(named_font("MS Sans Serif", 12, true));
-    caption_->setAttribute(Qt::WA_TranslucentBackground);
-
-    for (int i = 0; i < 8; ++i) {
-        const QString text = i < 7 ? from_utf8(tools::list_caption(i + 1)) : from_utf8(tools::kAllLevelsCaption);
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QString("Комманда%1").arg(i + 1));
-        b->setAccessibleName(text);
-        b->setGeometry(8, 32 + i * 24, 150, 22);
-        const int level = i < 7 ? i + 1 : tools::kAllLevels;
-        connect(b, &QPushButton::clicked, this, [this, level, text] { fill(level, text); });
+// One button a level, then one for all levels.
+void YourClients::build_list_buttons() {
+    for (std::size_t i = 0; i < names::kListButtons.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        const QString text = n <= 7 ? from_utf8(tools::list_caption(n)) : from_utf8(tools::kAllLevelsCaption);
+        auto* button =
+            make_button(this, names::kListButtons[i], text, QRect(8, 32 + static_cast<int>(i) * 24, 150, 22));
+        const int level = n <= 7 ? n : tools::kAllLevels;
+        connect(button, &QPushButton::clicked, this, [this, level, text] { fill(level, text); });
     }
+}
 
-    auto* label = new QLabel("Имена", this);
-    label->setObjectName("Метка1");
-    label->setGeometry(170, 32, 44, 22);
-    label->setAttribute(Qt::WA_TranslucentBackground);
+void YourClients::build_names() {
+    auto* caption = make_label(this, names::kNamesCaption, "Имена", QRect(170, 32, 44, 22));
     names_ = new QComboBox(this);
-    names_->setObjectName("Combo1");
+    names_->setObjectName(names::kNames);
     names_->setEditable(false);
     names_->setToolTip("Выберите имя");
     names_->setAccessibleName("Имена");
     names_->setGeometry(216, 32, kClientSize.width() - 224, 22);
-    label->setBuddy(names_);
+    caption->setBuddy(names_);
     connect(names_, &QComboBox::activated, this, &YourClients::show_client);
+}
 
+void YourClients::build_details() {
     details_ = new QPlainTextEdit(this);
-    details_->setObjectName("Text1");
+    details_->setObjectName(names::kDetails);
     details_->setReadOnly(true);
     details_->setGeometry(170, 62, kClientSize.width() - 178, kClientSize.height() - 70);
     details_->setAccessibleName("Сведения о клиенте");
+}
 
+void YourClients::open_base(const records::Folder& folder) {
     try {
         base_.emplace(records::ClientBase::open(folder));
     } catch (const records::FileError& error) {
         report(error);
     }
-    fill(working_level, from_utf8(tools::list_caption(working_level)));
 }
 
 void YourClients::fill(int level, const QString& caption) {
@@ -82,7 +89,7 @@ void YourClients::fill(int level, const QString& caption) {
         }
     }
     names_->setCurrentIndex(-1);
-    caption_->setText(caption);
+    list_caption_->setText(caption);
 }
 
 void YourClients::show_client(int index) {

@@ -19,12 +19,16 @@ public:
     YourClients(const records::Folder& folder, int working_level, QWidget* parent);
 
 private:
+    void build_list_buttons();
+    void build_names();
+    void build_details();
+    void open_base(const records::Folder& folder);
     void fill(int level, const QString& caption);
     void show_client(int index);
     void report(const records::FileError& error);
 
     std::optional<records::ClientBase> base_;
-    QLabel* caption_ = nullptr;
+    QLabel* list_caption_ = nullptr;
     QComboBox* names_ = nullptr;
     QPlainTextEdit* details_ = nullptr;
 };

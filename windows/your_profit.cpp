@@ -1,6 +1,8 @@
 #include "windows/your_profit.h"
 
 #include "windows/appearance.h"
+#include "windows/controls.h"
+#include "windows/object_names.h"
 #include "windows/picture.h"
 #include "windows/text_bridge.h"
 
@@ -14,24 +16,30 @@ namespace windows {
 
 namespace {
 
+namespace names = object_names::balance;
+
 constexpr int kTableTop = 1065;
 constexpr int kRowHeight = 360;
 constexpr std::array<int, 4> kColumnLines = {420, 2100, 4260, 6540};
+constexpr auto kTopLeft = Qt::AlignLeft | Qt::AlignTop;
+constexpr auto kTopCentre = Qt::AlignHCenter | Qt::AlignTop;
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+const QColor kBlack(0, 0, 0);
 
 int row_top(int row) {
     return kTableTop + kRowHeight * (row - 1);
 }
 
-QLabel* place(QWidget* parent, const QString& name, const QString& text, const QRect& at, const QFont& font,
+QFont header_font() {
+    return named_font("MS Sans Serif", 13.5, true);
+}
+
+QLabel* place(QWidget* parent, const char* name, const QString& text, const QRect& at, const QFont& font,
               const QColor& colour, Qt::Alignment alignment) {
-    auto* label = new QLabel(text, parent);
-    if (!name.isEmpty()) {
-        label->setObjectName(name);
-    }
-    label->setGeometry(at);
+    auto* label = make_label(parent, name, text, at, alignment);
     label->setFont(font);
-    label->setAlignment(alignment);
-    label->setAttribute(Qt::WA_TranslucentBackground);
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, colour);
     label->setPalette(p);
@@ -41,51 +49,51 @@ QLabel* place(QWidget* parent, const QString& name, const QString& text, const Q
 } // namespace
 
 YourProfit::YourProfit(const records::Folder& folder, QWidget* parent) : QWidget(parent) {
-    setObjectName("YourProfit");
+    setObjectName(names::kWindow);
     make_tool_window(this, "Баланс", QSize(twips(6645), twips(4785)));
+    build_row_captions();
+    build_figures();
+    add_rules(this, twips_rect(90, 360, 60, 4290), twips_rect(90, 4590, 6450, 60));
+    new Picture(":/pictures/emblem.svg", twips_rect(180, 0, 825, 825), this);
+    show_balance(folder);
+}
 
-    const QFont header = named_font("MS Sans Serif", 13.5, true);
+// The column headings and the levels down the left.
+void YourProfit::build_row_captions() {
+    place(this, nullptr, "Покупка", twips_rect(2565, 585, 1440, 375), header_font(), kBlue, kTopLeft);
+    place(this, nullptr, "Продажа", twips_rect(4725, 585, 1395, 375), header_font(), kRed, kTopLeft);
     const QFont level = named_font("MS Sans Serif", 12, true, true);
-    const QFont figure = named_font("MS Sans Serif", 12, true);
-    const QColor blue(0, 0, 255);
-    const QColor red(255, 0, 0);
-    const QColor black(0, 0, 0);
-    const auto left = Qt::AlignLeft | Qt::AlignTop;
-
-    place(this, {}, "Покупка", twips_rect(2565, 585, 1440, 375), header, blue, left);
-    place(this, {}, "Продажа", twips_rect(4725, 585, 1395, 375), header, red, left);
     const std::array<QSize, 7> level_sizes = {QSize(1545, 345), {1545, 345}, {1590, 390}, {1635, 345},
                                               {1500, 390},      {1545, 345}, {1590, 390}};
     for (int n = 1; n <= 7; ++n) {
         const auto size = level_sizes[static_cast<std::size_t>(n - 1)];
-        place(this, {}, QString("%1 уровень").arg(n), twips_rect(450, row_top(n), size.width(), size.height()), level,
-              black, left);
+        place(this, nullptr, QString("%1 уровень").arg(n), twips_rect(450, row_top(n), size.width(), size.height()),
+              level, kBlack, kTopLeft);
     }
-    place(this, {}, "Все уровни", twips_rect(450, 3585, 1620, 390), level, black, left);
+    place(this, nullptr, "Все уровни", twips_rect(450, 3585, 1620, 390), level, kBlack, kTopLeft);
+}
 
-    std::array<QLabel*, 8> buy{};
-    std::array<QLabel*, 8> sell{};
-    for (int n = 1; n <= 8; ++n) {
-        const auto i = static_cast<std::size_t>(n - 1);
-        buy[i] = place(this, QString("buy%1").arg(n), "0", twips_rect(2460, row_top(n), 1455, 375), figure, black,
-                       Qt::AlignHCenter | Qt::AlignTop);
-        sell[i] = place(this, QString("sell%1").arg(n), "0", twips_rect(4620, row_top(n), 1455, 375), figure, black,
-                        Qt::AlignHCenter | Qt::AlignTop);
+// The figures start at 0 and the net result stands under the purchases, beside its caption.
+void YourProfit::build_figures() {
+    const QFont figure = named_font("MS Sans Serif", 12, true);
+    for (std::size_t i = 0; i < purchases_.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        purchases_[i] = place(this, names::kPurchases[i], "0", twips_rect(2460, row_top(row), 1455, 375), figure,
+                              kBlack, kTopCentre);
+        sales_[i] =
+            place(this, names::kSales[i], "0", twips_rect(4620, row_top(row), 1455, 375), figure, kBlack, kTopCentre);
     }
-    place(this, {}, "Итого", twips_rect(780, 4065, 1095, 375), header, red, left);
-    auto* total =
-        place(this, "Total", "0", twips_rect(2460, 4065, 1455, 375), header, red, Qt::AlignHCenter | Qt::AlignTop);
+    place(this, nullptr, "Итого", twips_rect(780, 4065, 1095, 375), header_font(), kRed, kTopLeft);
+    total_ = place(this, names::kTotal, "0", twips_rect(2460, 4065, 1455, 375), header_font(), kRed, kTopCentre);
+}
 
-    new Picture(":/pictures/rule_v.svg", twips_rect(90, 360, 60, 4290), this);
-    new Picture(":/pictures/rule_h.svg", twips_rect(90, 4590, 6450, 60), this);
-    new Picture(":/pictures/emblem.svg", twips_rect(180, 0, 825, 825), this);
-
+void YourProfit::show_balance(const records::Folder& folder) {
     const auto balance = tools::compute_balance(folder);
-    for (std::size_t i = 0; i < 8; ++i) {
-        buy[i]->setText(from_utf8(tools::money(balance.buy[i])));
-        sell[i]->setText(from_utf8(tools::money(balance.sell[i])));
+    for (std::size_t i = 0; i < purchases_.size(); ++i) {
+        purchases_[i]->setText(from_utf8(tools::money(balance.buy[i])));
+        sales_[i]->setText(from_utf8(tools::money(balance.sell[i])));
     }
-    total->setText(from_utf8(tools::money(balance.total)));
+    total_->setText(from_utf8(tools::money(balance.total)));
 }
 
 void YourProfit::paintEvent(QPaintEvent*) {

@@ -4,6 +4,9 @@
 #include "records/file_system.h"
 
 #include <QWidget>
+#include <array>
+
+class QLabel;
 
 namespace windows {
 
@@ -14,6 +17,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void build_row_captions();
+    void build_figures();
+    void show_balance(const records::Folder& folder);
+
+    // Levels 1 to 7, then all levels.
+    std::array<QLabel*, 8> purchases_{};
+    std::array<QLabel*, 8> sales_{};
+    QLabel* total_ = nullptr;
 };
 
 } // namespace windows

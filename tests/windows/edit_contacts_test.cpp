@@ -35,6 +35,7 @@ private slots:
         QWidget* editor = m.open();
         QVERIFY(editor);
         QCOMPARE(editor->windowTitle(), QString("Your Contacts"));
+        QCOMPARE(cut_off_control(editor), QString());
         const std::pair<const char*, const char*> labels[] = {{"Name111", "Имя"},     {"Метка6", "1 E-mail"},
                                                               {"Метка7", "2 E-mail"}, {"Метка8", "ICQ"},
                                                               {"Метка9", "WMID"},     {"Метка10", "Дополнительно"}};
@@ -45,10 +46,11 @@ private slots:
         QCOMPARE(child<QPushButton>(editor, "CancelButton")->text(), QString("Cancel"));
         QCOMPARE(text_of(editor, "MyName"), QString("me"));
         QCOMPARE(text_of(editor, "MyEmail1"), QString("me@example.org"));
+        QCOMPARE(child<QLineEdit>(editor, "MyEmail1")->cursorPosition(), 14); // typing goes on after the text
         QCOMPARE(text_of(editor, "MyOther"), QString("two\nlines"));
         QVERIFY(child<QLineEdit>(editor, "MyName")->isEnabled());
         QCOMPARE(child<QLineEdit>(editor, "MyICQ")->maxLength(), 10);
-        QCOMPARE(m.open(), editor); // "brought to the front unchanged"
+        QCOMPARE(m.open(), editor); // an open editor comes to the front as it is
     }
 
     void bad_character_then_corrected() {

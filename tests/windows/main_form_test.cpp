@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(form.get(), "ClWMID")->maxLength(), 12);
         QVERIFY(child<QLineEdit>(form.get(), "MyName")->isReadOnly());
         QVERIFY(child<QPlainTextEdit>(form.get(), "MyOther")->isReadOnly());
-        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QCOMPARE(cut_off_control(form.get()), QString());
         QCOMPARE(form->palette().color(QPalette::Window), QColor(210, 230, 220));
         QCOMPARE(next_tab_stop(child<QWidget>(form.get(), "ClName"))->objectName(), QString("ClEmail1"));
     }
@@ -71,7 +71,7 @@ private slots:
         type(form.get(), "ClName", "kept");
         form->focus_changed(FocusKind::ProgramWindow);
         form->focus_changed(FocusKind::MainWindow);
-        QCOMPARE(text_of(form.get(), "ClName"), QString("kept")); // "level 0: activation changes nothing"
+        QCOMPARE(text_of(form.get(), "ClName"), QString("kept")); // at level 0 an activation changes nothing
         QVERIFY(messages.texts.isEmpty());
     }
 
@@ -94,6 +94,7 @@ private slots:
         QCOMPARE(label(form.get(), "LevelInfo2"), QString("1 уровень"));
         QCOMPARE(text_of(form.get(), "MyName"), QString("me"));
         QCOMPARE(text_of(form.get(), "MyEmail1"), QString("me@example.org"));
+        QCOMPARE(child<QLineEdit>(form.get(), "MyEmail1")->cursorPosition(), 0); // a long text shows its start
     }
 
     void three_levels_then_level_one() {
@@ -185,7 +186,7 @@ private slots:
         QWidget* clients = static_cast<QWidget*>(form->your_clients());
         QVERIFY(clients && clients->isVisible());
         click(form.get(), "Комманда3");
-        QCOMPARE(static_cast<QWidget*>(form->your_clients()), clients); // "brought forward, not rebuilt"
+        QCOMPARE(static_cast<QWidget*>(form->your_clients()), clients); // the open window comes forward as it is
         QPointer<QWidget> watch = clients;
         form->close();
         QVERIFY(watch.isNull());
@@ -212,7 +213,7 @@ private slots:
         type(form.get(), "ClName", "client");
         type(form.get(), "ClEmail1", "ф@example.org");
         click(form.get(), "MakeKey");
-        QCOMPARE(text_of(form.get(), "ClName"), QString("client")); // "fields left as they were"
+        QCOMPARE(text_of(form.get(), "ClName"), QString("client")); // a refused key leaves the boxes as they were
         child<QLineEdit>(form.get(), "ClEmail1")->setText("c@example.org");
         type(form.get(), "ClOther", "line1\nline2");
         click(form.get(), "MakeKey");
@@ -223,8 +224,8 @@ private slots:
         QCOMPARE(text_of(form.get(), "ClName"), QString());
         QCOMPARE(text_of(form.get(), "ClEmail1"), QString("c@example.org"));
         QCOMPARE(text_of(form.get(), "ClOther"), QString("line1\nline2"));
-        const auto package = t.read("clients/key1_1.lvk");
-        QCOMPARE(package.substr(304 + 102, 14), std::string("line1\r\nline2  "));
+        QCOMPARE(records::LevelFile::open_path(t.folder(), "clients\\key1_1.lvk", false).card(3),
+                 card("client", "c@example.org", "", "", "", "line1\r\nline2"));
         click(form.get(), "MakeKey");
         QCOMPARE(messages.texts.last(), QString("Введите имя"));
         type(form.get(), "ClName", "client");
@@ -240,10 +241,10 @@ private slots:
         QTest::keyClicks(other, QString(48, 'a'));
         QTest::keyClick(other, Qt::Key_Return);
         QTest::keyClicks(other, "bc");
-        QCOMPARE(other->toPlainText(), QString(48, 'a') + "\n"); // "48 + CR LF = 50"
+        QCOMPARE(other->toPlainText(), QString(48, 'a') + "\n"); // 48 characters and CR LF fill the field
         other->clear();
         other->insertPlainText(QString(60, 'x'));
-        QCOMPARE(other->toPlainText(), QString(50, 'x')); // "a paste keeps what fits"
+        QCOMPARE(other->toPlainText(), QString(50, 'x')); // a paste keeps what fits
     }
 
     void congratulation_before_the_button_and_an_order() {

@@ -12,11 +12,11 @@ using windows::SplashWindow;
 class SplashWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { windows::apply_program_look(); }
+    void initTestCase() { program_look(); }
 
     void captions() {
         SplashWindow splash;
-        QCOMPARE(child<QLabel>(&splash, "lblVersion")->text(), QString("Version 6.2.0"));
+        QCOMPARE(child<QLabel>(&splash, "lblVersion")->text(), QString("Version " LADDERWISE_VERSION));
         QCOMPARE(child<QLabel>(&splash, "lblProductName")->text(), QString("Ladderwise"));
         QCOMPARE(child<QLabel>(&splash, "lblCompany")->text(), QString("Stepwell"));
         QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);

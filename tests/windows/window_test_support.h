@@ -37,12 +37,17 @@ private:
 
 inline const double kToday = 46378; // 2026-12-22
 
-inline std::unique_ptr<windows::MainForm> started(const testing_support::TempFolder& t) {
+// The program's look, set once per test program, as the program sets it before its first window.
+inline void program_look() {
     static bool once = [] {
         windows::apply_program_look();
         return true;
     }();
     (void)once;
+}
+
+inline std::unique_ptr<windows::MainForm> started(const testing_support::TempFolder& t) {
+    program_look();
     auto form = std::make_unique<windows::MainForm>(t.folder(), [] { return kToday; });
     form->load(0);
     form->focus_changed(windows::FocusKind::MainWindow); // the first activation after start-up
@@ -79,6 +84,19 @@ inline QWidget* next_tab_stop(QWidget* from) {
         w = w->nextInFocusChain();
     }
     return w;
+}
+
+// The first control of a window that its fixed client area cuts off, or an empty name when every one is whole.
+inline QString cut_off_control(const QWidget* window) {
+    if (window->minimumSize() != window->maximumSize()) {
+        return "the window itself: it can be resized";
+    }
+    for (const QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!window->rect().contains(control->geometry())) {
+            return control->objectName().isEmpty() ? control->metaObject()->className() : control->objectName();
+        }
+    }
+    return {};
 }
 
 inline void click(const QObject* parent, const QString& name) {

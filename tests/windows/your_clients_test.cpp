@@ -40,6 +40,7 @@ private slots:
         QCOMPARE(child<QPushButton>(browser, "Комманда8")->text(), QString("Клиенты всех уровней"));
         QCOMPARE(child<QPushButton>(browser, "Комманда3")->text(), QString("Клиенты 3 уровня"));
         QCOMPARE(browser->windowTitle(), QString("База клиентов"));
+        QCOMPARE(cut_off_control(browser), QString());
     }
 
     void lists_details_and_late_registrations() {

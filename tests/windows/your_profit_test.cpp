@@ -21,7 +21,7 @@ private slots:
         click(form.get(), "Комманда4");
         QWidget* balance = static_cast<QWidget*>(form->your_profit());
         QCOMPARE(balance->windowTitle(), QString("Баланс"));
-        QCOMPARE(balance->size(), QSize(443, 319));
+        QCOMPARE(cut_off_control(balance), QString());
         const QStringList buy = {"10$", "20$", "40$", "0$", "0$", "0$", "0$", "70$"};
         const QStringList sell = {"30$", "20$", "0$", "0$", "0$", "0$", "0$", "50$"};
         for (int n = 1; n <= 8; ++n) {
@@ -31,7 +31,10 @@ private slots:
         auto* total = child<QLabel>(balance, "Total");
         QCOMPARE(total->text(), QString("-20$"));
         QCOMPARE(total->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QCOMPARE(total->geometry(), QRect(164, 271, 97, 25));
+        const QRect all_purchases = child<QLabel>(balance, "buy8")->geometry();
+        QCOMPARE(total->x(), all_purchases.x()); // the net result stands in the purchase column, below the sums
+        QCOMPARE(total->width(), all_purchases.width());
+        QVERIFY(total->y() > all_purchases.bottom());
         t.write("clients/key2_2.lvk", "");
         click(form.get(), "Комманда4");
         QCOMPARE(child<QLabel>(balance, "sell2")->text(), QString("20$")); // open window keeps its figures

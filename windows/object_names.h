@@ -1,0 +1,76 @@
+// The controls' object names, one table per window. Tools outside the program, the screenshot driver and the window
+// tests find controls by these names, so each is set once, from here; the code itself names controls by their role.
+#pragma once
+
+#include <array>
+
+namespace windows::object_names {
+
+namespace main_form {
+inline constexpr const char* kWindow = "MainForm";
+inline constexpr const char* kTopLevelCaption = "LevelInfo2";
+inline constexpr const char* kKeyHeading = "Метка13";
+inline constexpr const char* kWorkingLevelCaption = "LevelInfo";
+inline constexpr std::array<const char*, 7> kLevelButtons = {"Level1", "Level2", "Level3", "Level4",
+                                                             "Level5", "Level6", "Level7"};
+inline constexpr const char* kOrderLevelButton = "BuyNewLevel";
+inline constexpr std::array<const char*, 6> kClientBoxes = {"ClName", "ClEmail1", "ClEmail2",
+                                                            "ClICQ",  "ClWMID",   "ClOther"};
+inline constexpr const char* kCreateKeyButton = "MakeKey";
+inline constexpr const char* kOwnHeading = "Метка14";
+inline constexpr const char* kClientBaseButton = "Комманда3";
+inline constexpr const char* kBalanceButton = "Комманда4";
+inline constexpr const char* kCalculatorButton = "Комманда5";
+inline constexpr std::array<const char*, 6> kOwnBoxes = {"MyName", "MyEmail1", "MyEmail2",
+                                                         "MyICQ",  "MyWMID",   "MyOther"};
+inline constexpr const char* kEditOwnButton = "EditMy";
+} // namespace main_form
+
+namespace own_contacts {
+inline constexpr const char* kWindow = "EditContacts";
+inline constexpr std::array<const char*, 6> kCaptions = {"Name111", "Метка6", "Метка7", "Метка8", "Метка9", "Метка10"};
+inline constexpr std::array<const char*, 6> kBoxes = main_form::kOwnBoxes;
+inline constexpr const char* kOkButton = "Комманда1";
+inline constexpr const char* kCancelButton = "CancelButton";
+} // namespace own_contacts
+
+namespace client_base {
+inline constexpr const char* kWindow = "YourClients";
+inline constexpr const char* kListCaption = "LevelCl";
+// The seven levels, then all levels.
+inline constexpr std::array<const char*, 8> kListButtons = {"Комманда1", "Комманда2", "Комманда3", "Комманда4",
+                                                            "Комманда5", "Комманда6", "Комманда7", "Комманда8"};
+inline constexpr const char* kNamesCaption = "Метка1";
+inline constexpr const char* kNames = "Combo1";
+inline constexpr const char* kDetails = "Text1";
+} // namespace client_base
+
+namespace balance {
+inline constexpr const char* kWindow = "YourProfit";
+// Levels 1 to 7, then all levels.
+inline constexpr std::array<const char*, 8> kPurchases = {"buy1", "buy2", "buy3", "buy4",
+                                                          "buy5", "buy6", "buy7", "buy8"};
+inline constexpr std::array<const char*, 8> kSales = {"sell1", "sell2", "sell3", "sell4",
+                                                      "sell5", "sell6", "sell7", "sell8"};
+inline constexpr const char* kTotal = "Total";
+} // namespace balance
+
+namespace calculator {
+inline constexpr const char* kWindow = "ProfitCalc";
+inline constexpr const char* kStartButton = "Комманда1";
+inline constexpr const char* kQuantity = "quant";
+inline constexpr const char* kQuantityCaption = "Метка1";
+inline constexpr const char* kResult = "Profit1";
+inline constexpr const char* kNotice = "Метка2";
+} // namespace calculator
+
+namespace splash {
+inline constexpr const char* kWindow = "frmSplash";
+inline constexpr const char* kFrame = "Frame1";
+inline constexpr const char* kPicture = "imgLogo";
+inline constexpr const char* kProductName = "lblProductName";
+inline constexpr const char* kVersion = "lblVersion";
+inline constexpr const char* kCompany = "lblCompany";
+} // namespace splash
+
+} // namespace windows::object_names
