@@ -21,14 +21,15 @@ foreach(required SOURCE OUTPUT NAME SECTION DATE FOOTER GZIP)
     endif()
 endforeach()
 
-# List separators and brackets of the text must not take part in CMake's list handling: they travel as control
-# characters and come back at the end.
+# List separators, brackets and backslashes of the text must not take part in CMake's list handling: they travel
+# as control characters and come back at the end (a backslash as roff's \e).
 string(ASCII 1 semicolon)
 string(ASCII 2 open_bracket)
 string(ASCII 3 close_bracket)
+string(ASCII 4 backslash)
 
 function(inline text out)
-    string(REPLACE "\\" "\\e" text "${text}")
+    string(REPLACE "${backslash}" "\\e" text "${text}")
     string(REPLACE "-" "\\-" text "${text}")
     string(REGEX REPLACE "\\*([^*]+)\\*" "\\\\fB\\1\\\\fR" text "${text}")
     # Italic only where the underscore opens a word, so names like LADDERWISE_HOME keep theirs.
@@ -40,6 +41,7 @@ function(inline text out)
 endfunction()
 
 file(READ "${SOURCE}" source)
+string(REPLACE "\\" "${backslash}" source "${source}")
 string(REPLACE ";" "${semicolon}" source "${source}")
 string(REPLACE "[" "${open_bracket}" source "${source}")
 string(REPLACE "]" "${close_bracket}" source "${source}")
@@ -47,7 +49,8 @@ string(REPLACE "\r" "" source "${source}")
 string(REPLACE "\n" ";" lines "${source}")
 
 string(TOUPPER "${NAME}" title)
-set(roff ".TH \"${title}\" \"${SECTION}\" \"${DATE}\" \"${FOOTER}\" \"User Commands\"\n")
+# No hyphenation: the text is full of program and option names, which must not be split.
+set(roff ".TH \"${title}\" \"${SECTION}\" \"${DATE}\" \"${FOOTER}\" \"User Commands\"\n.nh\n")
 # none: between paragraphs; heading: right after a heading, whose first paragraph needs no start of its own;
 # text: inside a paragraph or an item; block: inside a shown-as-typed block
 set(state none)
@@ -62,7 +65,7 @@ foreach(line IN LISTS lines)
             string(APPEND roff ".PP\n.RS 4\n.nf\n")
         endif()
         set(state block)
-        string(REPLACE "\\" "\\e" typed "${typed}")
+        string(REPLACE "${backslash}" "\\e" typed "${typed}")
         string(REPLACE "-" "\\-" typed "${typed}")
         if(typed MATCHES "^[.']")
             string(PREPEND typed "\\&")
@@ -96,7 +99,7 @@ foreach(line IN LISTS lines)
         endif()
         set(state text)
         set(break OFF)
-        if(line MATCHES "^(.*[^ ]) *\\\\$")
+        if(line MATCHES "^(.*[^ ]) *${backslash}$")
             set(line "${CMAKE_MATCH_1}")
             set(break ON)
         endif()
