@@ -1,6 +1,9 @@
-// The program: the main window in the folder current at start-up.
+// The program: the main window in its working folder, given on the command line or the folder current at start-up.
+#include "app/command_line.h"
+#include "app/working_folder.h"
 #include "windows/appearance.h"
 #include "windows/main_form.h"
+#include "windows/message_box.h"
 
 #include "records/numbers.h"
 
@@ -9,15 +12,40 @@
 #include <QIcon>
 #include <QStyleFactory>
 #include <filesystem>
+#include <iostream>
+
+namespace {
+std::vector<std::string> arguments(int argc, char* argv[]) {
+    return {argv + (argc > 0 ? 1 : 0), argv + argc};
+}
+} // namespace
 
 int main(int argc, char* argv[]) {
+    // Before any QApplication: --help and --version must work where there is no display.
+    const app::CommandLine early = app::read_command_line(arguments(argc, argv));
+    if (early.request == app::Request::Help || early.request == app::Request::Version) {
+        std::cout << (early.request == app::Request::Help ? app::help_text() : app::version_text());
+        return std::cout.flush() ? 0 : 2;
+    }
+
     QApplication app(argc, argv);
+    const app::CommandLine line = app::read_command_line(arguments(argc, argv));
+    if (line.request != app::Request::Run) {
+        std::cerr << "ladderwise: " << line.problem << "\nTry 'ladderwise --help'.\n";
+        return 2;
+    }
     QApplication::setApplicationName("Ladderwise");
-    QGuiApplication::setDesktopFileName("ladderwise");
+    QGuiApplication::setDesktopFileName(LADDERWISE_DESKTOP_ID);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     windows::apply_program_look();
     QApplication::setWindowIcon(QIcon(":/icon.svg"));
 
+    if (!line.folder.empty()) {
+        if (const auto problem = app::enter_working_folder(std::filesystem::path(line.folder))) {
+            windows::show_message(nullptr, QString::fromStdString(*problem));
+            return 1;
+        }
+    }
     windows::MainForm main_form(records::Folder(std::filesystem::current_path()), [] {
         const QDate today = QDate::currentDate();
         return records::day_number(today.year(), static_cast<unsigned>(today.month()),
