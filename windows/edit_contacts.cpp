@@ -82,9 +82,7 @@ EditContacts::EditContacts(const records::Folder& folder, workflow::Session& ses
     }
     setTabOrder(boxes_[5], ok);
     setTabOrder(ok, cancel);
-    if (start.failure.kind == workflow::Outcome::Kind::Failed) {
-        show_message(parent, from_utf8(start.failure.message));
-    }
+    report(parent, start.failure);
 }
 
 void EditContacts::accept() {
@@ -93,9 +91,7 @@ void EditContacts::accept() {
         typed[i] = to_stored(box_text(boxes_[i]));
     }
     const auto outcome = workflow::save_own_contacts(folder_, session_, typed);
-    if (!outcome.message.empty()) {
-        show_message(this, from_utf8(outcome.message));
-    }
+    report(this, outcome);
     if (outcome.succeeded()) {
         close();
     }

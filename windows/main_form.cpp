@@ -12,7 +12,6 @@
 #include "windows/your_profit.h"
 
 #include "records/contact_card.h"
-#include "workflow/captions.h"
 #include "workflow/ordering.h"
 #include "workflow/refresh.h"
 #include "workflow/registration.h"
@@ -59,6 +58,15 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
     l->setAlignment(alignment);
     l->setAttribute(Qt::WA_TranslucentBackground);
     return l;
+}
+
+// "2 уровня" after "Создание ключа ", and "2 уровень" for the title strip.
+QString level_info_caption(int level) {
+    return QString("%1 уровня").arg(level);
+}
+
+QString level_info2_caption(int level) {
+    return QString("%1 уровень").arg(level);
 }
 
 QFrame* band(QWidget* parent, const QRect& at) {
@@ -247,17 +255,16 @@ template <class Window, class Make> void MainForm::open(QPointer<Window>& slot, 
 void MainForm::load(int splash_wait_ms) {
     show_splash(splash_wait_ms);
     show();
-    const auto folders = workflow::create_folders(folder_);
-    report(folders.message);
+    report(this, workflow::create_folders(folder_));
     const auto scan = workflow::startup_scan(folder_, session_);
     for (const int n : scan.loaded) {
         make_key_->setEnabled(true);
         edit_my_->setEnabled(true);
         level_buttons_[static_cast<std::size_t>(n - 1)]->setEnabled(true);
-        level_info_->setText(from_utf8(workflow::level_info_caption(n)));
-        level_info2_->setText(from_utf8(workflow::level_info2_caption(n)));
+        level_info_->setText(level_info_caption(n));
+        level_info2_->setText(level_info2_caption(n));
     }
-    report(scan.failure.message);
+    report(this, scan.failure);
     refresh();
     tracker_.start_up_finished();
     // The end of the Load event is the main window's first activation, whether or not the window system has
@@ -286,21 +293,20 @@ void MainForm::refresh() {
     }
     set_box_text(client_boxes_[0], QString());
     client_boxes_[0]->setEnabled(true);
-    report(result.failure.message);
+    report(this, result.failure);
 }
 
 void MainForm::check_eligibility() {
     const auto eligibility = workflow::check_eligibility(folder_, session_.working_level);
-    report(eligibility.failure.message);
-    if (eligibility.congratulate) {
-        show_message(this, from_utf8(workflow::kCongratulations));
+    report(this, eligibility);
+    if (eligibility.succeeded()) {
         buy_new_level_->setEnabled(true);
     }
 }
 
 void MainForm::choose_level(int level) {
     session_.working_level = static_cast<std::int16_t>(level);
-    level_info_->setText(from_utf8(workflow::level_info_caption(level)));
+    level_info_->setText(level_info_caption(level));
     refresh();
 }
 
@@ -310,20 +316,14 @@ void MainForm::make_key() {
         typed[i] = to_stored(box_text(client_boxes_[i]));
     }
     const auto outcome = workflow::register_client(folder_, session_, typed);
-    report(outcome.message);
+    report(this, outcome);
     if (outcome.succeeded()) {
         refresh();
     }
 }
 
 void MainForm::buy_new_level() {
-    report(workflow::order_next_level(folder_, session_.working_level, today_()).message);
-}
-
-void MainForm::report(const std::string& message) {
-    if (!message.empty()) {
-        show_message(this, from_utf8(message));
-    }
+    report(this, workflow::order_next_level(folder_, session_.working_level, today_()));
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {

@@ -53,7 +53,6 @@ private:
     void choose_level(int level);
     void make_key();
     void buy_new_level();
-    void report(const std::string& message);
     template <class Window, class Make> void open(QPointer<Window>& slot, Make make);
 
     records::Folder folder_;

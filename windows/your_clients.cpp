@@ -16,6 +16,20 @@ namespace windows {
 namespace {
 // Outer size 7545 x 3795 twips; the client area leaves room for the tool window's frame.
 const QSize kClientSize(twips(7545) - 6, twips(3795) - 26);
+
+QString list_caption(int level) {
+    return QString("Клиенты %1 уровня").arg(level);
+}
+
+// The stored values of one client under their labels, a line each.
+QString details_text(const tools::ClientDetails& details) {
+    const auto& card = details.card;
+    const auto field = [&](records::Field f) { return from_stored(card[static_cast<std::size_t>(f)]); };
+    return "Ключ для отправки: " + from_stored(details.package_path) + "\nУровень: " + QString::number(details.level) +
+           "\nИмя/Логин:  " + field(records::Field::Name) + "\nE-mail 1:  " + field(records::Field::Email1) +
+           "\nE-mail 2: " + field(records::Field::Email2) + "\nICQ: " + field(records::Field::ICQ) +
+           "\nWMID (WebMoney): " + field(records::Field::WMID) + "\nДополнительно: " + field(records::Field::Other);
+}
 } // namespace
 
 YourClients::YourClients(const records::Folder& folder, int working_level, QWidget* parent) : QWidget(parent) {
@@ -30,7 +44,7 @@ YourClients::YourClients(const records::Folder& folder, int working_level, QWidg
     caption_->setAttribute(Qt::WA_TranslucentBackground);
 
     for (int i = 0; i < 8; ++i) {
-        const QString text = i < 7 ? from_utf8(tools::list_caption(i + 1)) : from_utf8(tools::kAllLevelsCaption);
+        const QString text = i < 7 ? list_caption(i + 1) : QString("Клиенты всех уровней");
         auto* b = new QPushButton(text, this);
         b->setObjectName(QString("Комманда%1").arg(i + 1));
         b->setAccessibleName(text);
@@ -58,12 +72,10 @@ YourClients::YourClients(const records::Folder& folder, int working_level, QWidg
     details_->setGeometry(170, 62, kClientSize.width() - 178, kClientSize.height() - 70);
     details_->setAccessibleName("Сведения о клиенте");
 
-    try {
-        base_.emplace(records::ClientBase::open(folder));
-    } catch (const records::FileError& error) {
-        report(error);
-    }
-    fill(working_level, from_utf8(tools::list_caption(working_level)));
+    auto opened = tools::open_client_base(folder);
+    report(this, opened.failure);
+    base_ = std::move(opened.value);
+    fill(working_level, list_caption(working_level));
 }
 
 void YourClients::fill(int level, const QString& caption) {
@@ -71,15 +83,13 @@ void YourClients::fill(int level, const QString& caption) {
     const QSignalBlocker blocker(names_);
     names_->clear();
     if (base_) {
-        try {
-            for (const auto& name : tools::list_names(*base_, level)) {
-                // The entry's text is the stored name; its exact bytes go along for the lookup.
-                names_->addItem(from_stored(name.view()),
-                                QByteArray(name.bytes.data(), static_cast<qsizetype>(name.bytes.size())));
-            }
-        } catch (const records::FileError& error) {
-            report(error);
+        const auto listed = tools::list_names(*base_, level);
+        for (const auto& name : listed.value) {
+            // The entry's text is the stored name; its exact bytes go along for the lookup.
+            names_->addItem(from_stored(name.text()),
+                            QByteArray(name.bytes.data(), static_cast<qsizetype>(name.bytes.size())));
         }
+        report(this, listed.failure);
     }
     names_->setCurrentIndex(-1);
     caption_->setText(caption);
@@ -89,18 +99,11 @@ void YourClients::show_client(int index) {
     if (!base_ || index < 0) {
         return;
     }
-    try {
-        const auto details = tools::find_details(*base_, names_->itemData(index).toByteArray().toStdString());
-        if (details) {
-            details_->setPlainText(from_stored(*details));
-        }
-    } catch (const records::FileError& error) {
-        report(error);
+    const auto found = tools::find_details(*base_, names_->itemData(index).toByteArray().toStdString());
+    if (found.value) {
+        details_->setPlainText(details_text(*found.value));
     }
-}
-
-void YourClients::report(const records::FileError& error) {
-    show_message(this, from_utf8(records::describe(error)));
+    report(this, found.failure);
 }
 
 } // namespace windows

@@ -21,7 +21,6 @@ public:
 private:
     void fill(int level, const QString& caption);
     void show_client(int index);
-    void report(const records::FileError& error);
 
     std::optional<records::ClientBase> base_;
     QLabel* caption_ = nullptr;

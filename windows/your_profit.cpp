@@ -82,10 +82,10 @@ YourProfit::YourProfit(const records::Folder& folder, QWidget* parent) : QWidget
 
     const auto balance = tools::compute_balance(folder);
     for (std::size_t i = 0; i < 8; ++i) {
-        buy[i]->setText(from_utf8(tools::money(balance.buy[i])));
-        sell[i]->setText(from_utf8(tools::money(balance.sell[i])));
+        buy[i]->setText(to_qstring(tools::money(balance.buy[i])));
+        sell[i]->setText(to_qstring(tools::money(balance.sell[i])));
     }
-    total->setText(from_utf8(tools::money(balance.total)));
+    total->setText(to_qstring(tools::money(balance.total)));
 }
 
 void YourProfit::paintEvent(QPaintEvent*) {

@@ -35,8 +35,6 @@ TEST(Startup, ScanLoadsEveryHeldLevelSoTheHighestWins) {
     const auto scan = startup_scan(t.folder(), session);
     EXPECT_EQ(scan.loaded, (std::vector<int>{1, 3}));
     EXPECT_EQ(session.working_level, 3);
-    EXPECT_EQ(scan.level_info, "3 уровня");
-    EXPECT_EQ(scan.level_info2, "3 уровень");
     EXPECT_EQ(session.own_card, sample_chain("c")[0]) << "record 3 of the highest level until the refresh";
 }
 
@@ -46,7 +44,7 @@ TEST(Startup, NoLevelHeldStaysAtLevelZero) {
     Session session;
     const auto scan = startup_scan(t.folder(), session);
     EXPECT_TRUE(scan.loaded.empty());
-    EXPECT_EQ(scan.level_info, "");
+    EXPECT_EQ(session.working_level, 0);
     const auto before = t.snapshot();
     EXPECT_FALSE(refresh(t.folder(), session).ran);
     EXPECT_EQ(t.snapshot(), before);
