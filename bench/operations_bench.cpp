@@ -38,7 +38,7 @@ void duplicate_scan(benchmark::State& state, long long clients) {
     const auto& w = workspace(0, clients, 0);
     for (auto _ : state) {
         const auto base = records::ClientBase::open(w.folder());
-        benchmark::DoNotOptimize(workflow::name_taken(base, "nobody of that name"));
+        benchmark::DoNotOptimize(workflow::name_taken(base, records::StoredText("nobody of that name")));
     }
 }
 
@@ -53,7 +53,7 @@ void list_all(benchmark::State& state, long long clients) {
 void detail(benchmark::State& state, long long clients) {
     const auto& w = workspace(0, clients, 0);
     const auto base = records::ClientBase::open(w.folder());
-    const std::string name = "client0" + std::string(13, ' ');
+    const records::StoredText name("client0" + std::string(13, ' '));
     for (auto _ : state) {
         benchmark::DoNotOptimize(tools::find_details(base, name).value);
     }

@@ -70,8 +70,6 @@ void append_utf8(std::string& out, char32_t cp) {
     }
 }
 
-} // namespace
-
 char from_unicode(char32_t cp) {
     if (cp < 0x80) {
         return static_cast<char>(cp);
@@ -93,6 +91,8 @@ char32_t to_unicode(unsigned char byte) {
     }
     return kUpper[byte - 0x80];
 }
+
+} // namespace
 
 StoredText encode(std::u32string_view text) {
     std::string out;

@@ -8,11 +8,7 @@
 
 namespace records::cp1251 {
 
-// Byte for a Unicode code point; '?' for a code point windows-1251 cannot represent.
-char from_unicode(char32_t code_point);
-// Code point for a byte; the one unassigned byte (0x98) reads as U+FFFD.
-char32_t to_unicode(unsigned char byte);
-
+// A code point windows-1251 cannot represent becomes "?"; the one unassigned byte (0x98) reads as U+FFFD.
 StoredText encode(std::u32string_view text);
 std::u32string decode(const StoredText& text);
 

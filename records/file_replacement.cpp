@@ -4,6 +4,21 @@
 
 namespace records {
 
+namespace {
+// Creates or empties the file and writes the content in one call, flushed; on a failure the file is removed.
+void write_whole_file(const Folder& folder, std::string_view relative, std::string_view content) {
+    try {
+        File file = File::open(folder, relative, OpenMode::ReadWriteCreate);
+        file.resize(0);
+        file.write_at(0, content.data(), content.size());
+        file.flush();
+    } catch (const FileError&) {
+        best_effort([&] { remove_file(folder, relative); });
+        throw;
+    }
+}
+} // namespace
+
 FileReplacement::FileReplacement(const Folder& folder, std::string relative, std::string_view content)
     : folder_(folder), name_(std::move(relative)), temporary_(name_ + ".tmp~"), backup_(name_ + ".old~") {
     write_whole_file(folder_, temporary_, content);

@@ -8,16 +8,6 @@ FileError::FileError(std::string path, FileAction action, int code, std::string 
     : std::runtime_error(path + ": " + reason), path_(std::move(path)), action_(action), code_(code),
       reason_(std::move(reason)) {}
 
-std::filesystem::path Folder::native(std::string_view relative) const {
-    std::string converted(relative);
-    for (char& c : converted) {
-        if (c == '\\') {
-            c = '/';
-        }
-    }
-    return root_ / std::filesystem::path(converted).make_preferred();
-}
-
 namespace fault {
 namespace {
 int armed_call = 0;
@@ -50,18 +40,6 @@ void check(std::string_view path, FileAction action) {
     }
 }
 } // namespace fault
-
-void write_whole_file(const Folder& folder, std::string_view relative, std::string_view content) {
-    try {
-        File file = File::open(folder, relative, OpenMode::ReadWriteCreate);
-        file.resize(0);
-        file.write_at(0, content.data(), content.size());
-        file.flush();
-    } catch (const FileError&) {
-        best_effort([&] { remove_file(folder, relative); });
-        throw;
-    }
-}
 
 std::string listing_form(std::string_view name) {
     std::string form(name);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "messages/message.h"
+#include "records/folder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,17 +34,6 @@ private:
     FileAction action_;
     int code_;
     std::string reason_;
-};
-
-// The working folder; every path of the program is relative to it.
-class Folder {
-public:
-    explicit Folder(std::filesystem::path root) : root_(std::move(root)) {}
-    const std::filesystem::path& root() const { return root_; }
-    std::filesystem::path native(std::string_view relative) const;
-
-private:
-    std::filesystem::path root_;
 };
 
 enum class OpenMode {
@@ -96,9 +86,6 @@ void remove_folder(const Folder& folder, std::string_view relative);
 void remove_file(const Folder& folder, std::string_view relative);
 // Replaces the target when it exists.
 void rename_file(const Folder& folder, std::string_view from, std::string_view to);
-// Creates or empties the file and writes the content in one call, flushed; on a failure the file is removed.
-void write_whole_file(const Folder& folder, std::string_view relative, std::string_view content);
-
 // Failure injection for tests: while an Armed guard lives, the call-th call of this layer from its start on fails
 // with the system error code (call 0: none fails, the calls are only counted). The guard disarms when it goes, on
 // every path, so a failed test cannot leave a fault armed for the next one.

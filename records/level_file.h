@@ -19,6 +19,7 @@ inline constexpr int kHighestLevel = 7;
 
 inline constexpr int kHolderRecord = 3;
 inline constexpr int kFirstUplineRecord = 5;
+inline constexpr int kUplineRecords = 3; // records 5 to 7
 inline constexpr int kOrderDateRecord = 8;
 inline constexpr int kOrderCountRecord = 9;
 

@@ -36,12 +36,13 @@ messages::Result<std::vector<StoredName>> list_names(const records::ClientBase& 
     return listed;
 }
 
-messages::Result<std::optional<ClientDetails>> find_details(const records::ClientBase& base, std::string_view name) {
+messages::Result<std::optional<ClientDetails>> find_details(const records::ClientBase& base,
+                                                            const records::StoredText& name) {
     messages::Result<std::optional<ClientDetails>> found;
     try {
         std::optional<records::ClientRecord> last;
         base.scan(base.rounded_count(), [&](std::int64_t, records::ClientRecordView record) {
-            if (record.stored_name() == name) {
+            if (record.stored_name() == name.view()) {
                 last = record.record();
             }
             return true;

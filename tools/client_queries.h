@@ -38,7 +38,9 @@ messages::Result<std::optional<records::ClientBase>> open_client_base(const reco
 messages::Result<std::vector<StoredName>> list_names(const records::ClientBase& base, int level);
 
 // Scans the records the base holds counting a partial last one from half a record on, at every level; the last
-// record whose stored name equals name gives the details. A partial record reads as its bytes, then zeros.
-messages::Result<std::optional<ClientDetails>> find_details(const records::ClientBase& base, std::string_view name);
+// record whose stored name (padding included) equals name gives the details. A partial record reads as its bytes, then
+// zeros.
+messages::Result<std::optional<ClientDetails>> find_details(const records::ClientBase& base,
+                                                            const records::StoredText& name);
 
 } // namespace tools

@@ -48,10 +48,10 @@ EditContacts::EditContacts(const records::Folder& folder, workflow::Session& ses
         if (field == records::Field::Other) {
             auto* edit = new LimitedTextEdit(width, this);
             edit->setGeometry(112, y, 200, 44);
-            edit->setPlainText(from_stored(start.boxes[i]));
+            edit->setPlainText(from_stored(start.texts[i]));
             box = edit;
         } else {
-            auto* line = new QLineEdit(from_stored(start.boxes[i]), this);
+            auto* line = new QLineEdit(from_stored(start.texts[i]), this);
             line->setMaxLength(width);
             line->setGeometry(112, y, 200, 22);
             connect(line, &QLineEdit::returnPressed, this, &EditContacts::accept);

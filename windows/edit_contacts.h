@@ -1,7 +1,7 @@
 // EditContacts ("Your Contacts"): the member edits the own card; OK writes it into every held level file.
 #pragma once
 
-#include "records/file_system.h"
+#include "records/folder.h"
 #include "workflow/session.h"
 
 #include <QWidget>

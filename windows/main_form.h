@@ -3,7 +3,7 @@
 
 #include "windows/activation.h"
 
-#include "records/file_system.h"
+#include "records/folder.h"
 #include "workflow/session.h"
 
 #include <QPointer>

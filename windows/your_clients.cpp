@@ -99,7 +99,8 @@ void YourClients::show_client(int index) {
     if (!base_ || index < 0) {
         return;
     }
-    const auto found = tools::find_details(*base_, names_->itemData(index).toByteArray().toStdString());
+    const auto found =
+        tools::find_details(*base_, records::StoredText(names_->itemData(index).toByteArray().toStdString()));
     if (found.value) {
         details_->setPlainText(details_text(*found.value));
     }

@@ -25,7 +25,8 @@ Outcome check_eligibility(const Folder& folder, int working_level) {
             return Outcome::nothing();
         }
         const bool next_held = records::level_held(folder, working_level + 1);
-        const bool third_package = records::is_present(folder, records::package_path(working_level, 3));
+        const bool third_package =
+            records::is_present(folder, records::package_path(working_level, kPackagesForNextLevel));
         if (!next_held && third_package) {
             return Outcome::done({.id = MessageId::NextLevelOpen});
         }
@@ -57,7 +58,7 @@ OrderDecision decide_order(bool next_held, double date, std::int16_t count, doub
     if (!(days >= kDaysBetweenOrders)) {
         return OrderDecision::Wait;
     }
-    if (count < 0 || count >= 3) {
+    if (count < 0 || count >= records::kUplineRecords) {
         return OrderDecision::AllHandedOut;
     }
     return OrderDecision::Order;
@@ -96,7 +97,8 @@ std::variant<NextOrder, Outcome> next_order(const Folder& folder, int working_le
 // Records 8 and 9 of the working level's file; on a failure the file gets its old bytes back.
 void stamp_order(const Folder& folder, int working_level, double today, std::int16_t count) {
     auto level_file = LevelFile::open(folder, working_level, true);
-    const auto before = level_file.snapshot(records::kOrderDateRecord, 2);
+    const auto before =
+        level_file.snapshot(records::kOrderDateRecord, records::kOrderCountRecord - records::kOrderDateRecord + 1);
     try {
         level_file.write_order(today, count);
         level_file.flush();

@@ -12,6 +12,8 @@ namespace workflow {
 
 // The days that must pass between two orders from one level file.
 inline constexpr int kDaysBetweenOrders = 5;
+// The package whose presence opens the next level: the third sold at the working level.
+inline constexpr int kPackagesForNextLevel = 3;
 
 // Done with the message that the next level may be ordered, when the working level's third package is present and
 // the next level is not held (the order command then becomes available); Nothing otherwise.

@@ -15,7 +15,7 @@ using records::LevelFile;
 
 EditorStart open_own_contacts(const Folder& folder, const Session& session) {
     EditorStart start;
-    start.boxes = records::shown_texts(session.own_card);
+    start.texts = records::shown_texts(session.own_card);
     try {
         start.name_enabled = !records::is_present(folder, records::package_path(1, 1));
     } catch (const FileError& error) {
@@ -24,11 +24,11 @@ EditorStart open_own_contacts(const Folder& folder, const Session& session) {
     return start;
 }
 
-Outcome save_own_contacts(const Folder& folder, Session& session, const records::CardTexts& boxes) {
-    if (records::first_non_latin(boxes)) {
+Outcome save_own_contacts(const Folder& folder, Session& session, const records::CardTexts& typed) {
+    if (records::first_non_latin(typed)) {
         return Outcome::refused({.id = MessageId::BadCharacters});
     }
-    const auto card = records::card_from_texts(boxes);
+    const auto card = records::card_from_texts(typed);
     std::vector<std::pair<int, LevelFile::Snapshot>> written;
     try {
         for (const int n : records::held_levels(folder)) {

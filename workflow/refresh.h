@@ -11,7 +11,7 @@ namespace workflow {
 
 struct RefreshResult {
     bool ran = false;          // false at working level 0: nothing read, written or shown
-    records::CardTexts shown;  // the own card's six fields trimmed, for the own-card boxes
+    records::CardTexts shown;  // the own card's six fields trimmed, as they are shown
     messages::Outcome failure; // Failed when a level file could not be read or written
 };
 

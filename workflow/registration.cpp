@@ -60,10 +60,10 @@ void add_client_record(ClientBase& base, const records::FreeSlot& slot, const Fo
 }
 } // namespace
 
-bool name_taken(const ClientBase& base, std::string_view typed_name) {
+bool name_taken(const ClientBase& base, const records::StoredText& typed_name) {
     bool taken = false;
     base.scan(base.whole_count(), [&](std::int64_t, records::ClientRecordView record) {
-        taken = equals_trimmed(record.stored_name(), typed_name);
+        taken = equals_trimmed(record.stored_name(), typed_name.view());
         return !taken;
     });
     return taken;
@@ -76,7 +76,7 @@ Outcome register_client(const Folder& folder, const Session& session, const reco
     const int level = session.working_level;
     try {
         auto base = ClientBase::open(folder);
-        if (name_taken(base, typed[static_cast<std::size_t>(records::Field::Name)].view())) {
+        if (name_taken(base, typed[static_cast<std::size_t>(records::Field::Name)])) {
             return Outcome::refused({.id = MessageId::NameTaken});
         }
         const auto chain = records::read_chain(records::LevelFile::open(folder, level, false));

@@ -8,8 +8,6 @@
 #include "records/contact_card.h"
 #include "records/file_system.h"
 
-#include <string_view>
-
 namespace workflow {
 
 // typed: the six client entry texts in field order, exactly as typed.
@@ -19,7 +17,7 @@ namespace workflow {
 messages::Outcome register_client(const records::Folder& folder, const Session& session,
                                   const records::CardTexts& typed);
 
-// True when a stored name, trimmed of spaces, equals the typed name (windows-1251 bytes) exactly.
-bool name_taken(const records::ClientBase& base, std::string_view typed_name);
+// True when a stored name, trimmed of spaces, equals the typed name exactly.
+bool name_taken(const records::ClientBase& base, const records::StoredText& typed_name);
 
 } // namespace workflow

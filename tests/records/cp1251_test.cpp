@@ -7,14 +7,15 @@ using namespace records;
 TEST(Cp1251, EveryAssignedByteRoundTrips) {
     int assigned = 0;
     for (int b = 0; b < 256; ++b) {
-        const char32_t cp = cp1251::to_unicode(static_cast<unsigned char>(b));
-        if (cp == 0xFFFD) {
+        const StoredText one(std::string(1, static_cast<char>(b)));
+        const auto decoded = cp1251::decode(one);
+        ASSERT_EQ(decoded.size(), 1u);
+        if (decoded[0] == 0xFFFD) {
             EXPECT_EQ(b, 0x98);
             continue;
         }
         ++assigned;
-        EXPECT_EQ(static_cast<unsigned char>(cp1251::from_unicode(cp)), b) << "byte " << b;
-        const StoredText one(std::string(1, static_cast<char>(b)));
+        EXPECT_EQ(cp1251::encode(decoded), one) << "byte " << b;
         EXPECT_EQ(cp1251::stored_text(cp1251::utf8_text(one)), one) << "byte " << b << " through UTF-8";
     }
     EXPECT_EQ(assigned, 255);

@@ -20,7 +20,7 @@ protected:
         auto base = ClientBase::open(t.folder());
         base.append(*base.free_slot(), r);
     }
-    static std::string padded(const std::string& name) { return name + std::string(20 - name.size(), ' '); }
+    static StoredText padded(const std::string& name) { return StoredText(name + std::string(20 - name.size(), ' ')); }
     static std::vector<std::string> names(const messages::Result<std::vector<StoredName>>& listed) {
         EXPECT_EQ(listed.failure.kind, messages::Outcome::Kind::Nothing);
         std::vector<std::string> out;
@@ -48,10 +48,10 @@ TEST_F(ClientQueries, ListsFilterByLevelInRecordOrderWithPadding) {
     add("bob", 3, "clients\\key3_1.lvk");
     add("cid", 1, "clients\\key1_2.lvk");
     const auto base = ClientBase::open(t.folder());
-    EXPECT_EQ(names(list_names(base, 1)), (std::vector<std::string>{padded("ann"), padded("cid")}));
+    EXPECT_EQ(names(list_names(base, 1)), (std::vector<std::string>{padded("ann").bytes(), padded("cid").bytes()}));
     EXPECT_TRUE(names(list_names(base, 2)).empty());
     EXPECT_EQ(names(list_names(base, kAllLevels)),
-              (std::vector<std::string>{padded("ann"), padded("bob"), padded("cid")}));
+              (std::vector<std::string>{padded("ann").bytes(), padded("bob").bytes(), padded("cid").bytes()}));
 }
 
 TEST_F(ClientQueries, DetailsOfTheLastMatchingRecord) {
@@ -63,7 +63,7 @@ TEST_F(ClientQueries, DetailsOfTheLastMatchingRecord) {
     ASSERT_TRUE(twin);
     EXPECT_EQ(twin->level, 2);
     EXPECT_EQ(twin->card[5].bytes(), "second");
-    EXPECT_FALSE(find_details(base, "twin").value) << "the stored 20 characters must match";
+    EXPECT_FALSE(find_details(base, StoredText("twin")).value) << "the stored 20 characters must match";
     const auto bob = find_details(base, padded("bob")).value;
     ASSERT_TRUE(bob);
     EXPECT_EQ(bob->package_path.bytes(), "clients\\key3_1.lvk");

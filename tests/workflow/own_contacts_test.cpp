@@ -50,8 +50,8 @@ TEST_F(OwnContacts, UnchangedSaveDropsLeadingSpaces) {
     t.write("keys/key1.lvk", level_file_bytes({card("  spaced", "  e@x")}));
     refresh(t.folder(), session);
     const auto start = open_own_contacts(t.folder(), session);
-    EXPECT_EQ(start.boxes[0].bytes(), "spaced");
-    ASSERT_TRUE(save_own_contacts(t.folder(), session, start.boxes).succeeded());
+    EXPECT_EQ(start.texts[0].bytes(), "spaced");
+    ASSERT_TRUE(save_own_contacts(t.folder(), session, start.texts).succeeded());
     EXPECT_EQ(LevelFile::open(t.folder(), 1, false).card(3), card("spaced", "e@x"));
 }
 

@@ -49,3 +49,41 @@ TEST(Startup, NoLevelHeldStaysAtLevelZero) {
     EXPECT_FALSE(refresh(t.folder(), session).ran);
     EXPECT_EQ(t.snapshot(), before);
 }
+
+TEST(Startup, TheScanCarriesOnAfterAFailureAndReportsIt) {
+    TempFolder t;
+    for (int n = 1; n <= 3; ++n) {
+        t.write("keys/key" + std::to_string(n) + ".lvk", level_file_bytes(sample_chain(std::to_string(n))));
+    }
+    int calls = 0;
+    {
+        const fault::Armed counting(0, 0);
+        Session session;
+        startup_scan(t.folder(), session);
+        calls = fault::calls();
+    }
+    bool lookup_failed = false;
+    bool read_failed = false;
+    for (int k = 1; k <= calls; ++k) {
+        Session session;
+        const auto scan = [&] {
+            const fault::Armed armed(k, EIO);
+            return startup_scan(t.folder(), session);
+        }();
+        ASSERT_TRUE(scan.failure.message) << k;
+        ASSERT_FALSE(scan.loaded.empty()) << k;
+        EXPECT_EQ(session.working_level, scan.loaded.back()) << k;
+        if (scan.failure.message->path != "keys\\key2.lvk") {
+            continue;
+        }
+        if (scan.failure.message->id == messages::MessageId::CannotLookUp) {
+            lookup_failed = true;
+            EXPECT_EQ(scan.loaded, (std::vector<int>{1, 3})) << "a level whose lookup failed is skipped";
+        } else {
+            read_failed = true;
+            EXPECT_EQ(scan.loaded, (std::vector<int>{1, 2, 3})) << "a level whose file could not be read still counts";
+        }
+    }
+    EXPECT_TRUE(lookup_failed);
+    EXPECT_TRUE(read_failed);
+}
