@@ -1,5 +1,5 @@
-// What an operation of the core tells the window at its end: whether anything happened, and the message to show if
-// there is one. Every operation that can fail or refuse returns one, so the windows have a single way to report.
+// What an operation of the core tells its caller at its end: whether anything happened, and the message for the
+// member if there is one. Every operation that can refuse or fail returns one, so that every caller reports alike.
 #pragma once
 
 #include "messages/message.h"
