@@ -19,7 +19,9 @@ records::ContactCard limits_member() {
 
 std::string level_file_bytes(const LevelFileContent& content) {
     std::string bytes(static_cast<std::size_t>(content.records) * records::kLevelRecord, '\0');
-    const auto at = [&](int record) { return bytes.data() + records::RecordFile::offset(record, records::kLevelRecord); };
+    const auto at = [&](int record) {
+        return bytes.data() + records::RecordFile::offset(record, records::kLevelRecord);
+    };
     const auto fill_rest = [&](int record, std::size_t used, char marker) {
         std::fill(at(record) + used, at(record) + records::kLevelRecord, marker);
     };
