@@ -6,43 +6,38 @@
 #include "records/contact_card.h"
 #include "records/file_system.h"
 #include "records/level_file.h"
+#include "samples/sample_files.h"
 
-#include <array>
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 namespace {
 
 records::ContactCard person(const char* name, const char* email, const char* icq, const char* wmid, const char* other) {
-    return records::card_from_texts({name, email, "", icq, wmid, other});
+    using records::StoredText;
+    return records::card_from_texts(
+        {StoredText(name), StoredText(email), StoredText(), StoredText(icq), StoredText(wmid), StoredText(other)});
 }
 
-void write_level(const records::Folder& folder, int level, const std::array<records::ContactCard, 5>& chain) {
-    std::string bytes(7 * records::kLevelRecord, '\0');
-    for (std::size_t i = 0; i < chain.size(); ++i) {
-        chain[i].to_bytes(bytes.data() + (2 + i) * records::kLevelRecord);
-    }
-    records::replace_file(folder, records::level_file_path(level), bytes);
+void write_demo(const records::Folder& folder) {
+    const auto member = person("demo.member", "member@example.org", "1234567", "Z100200300400", "Evenings only");
+    samples::make_working_folders(folder);
+    samples::write_level_file(
+        folder, 1,
+        {.cards = {member, person("sam.sponsor", "sponsor@example.org", "7654321", "Z200300400500", "Sponsor"),
+                   person("uma.upline", "uma@example.org", "1111111", "Z300400500600", "First upline"),
+                   person("otto.upline", "otto@example.org", "2222222", "Z400500600700", "Second upline"),
+                   person("ida.upline", "ida@example.org", "3333333", "Z500600700800", "Third upline")}});
+    samples::write_level_file(
+        folder, 2,
+        {.cards = {member, person("uma.upline", "uma@example.org", "1111111", "Z300400500600", "Sponsor at 2"),
+                   person("otto.upline", "otto@example.org", "2222222", "Z400500600700", "First upline"),
+                   person("ida.upline", "ida@example.org", "3333333", "Z500600700800", "Second upline"),
+                   person("max.top", "max@example.org", "4444444", "Z600700800900", "Third upline")}});
 }
 
 } // namespace
-
-void write_limits(const records::Folder& folder) {
-    const auto member = person("demo.member", "member@example.org", "1234567", "Z100200300400", "");
-    for (int n = 1; n <= 7; ++n) {
-        write_level(folder, n, {member, member, member, member, member});
-    }
-    std::string base(static_cast<std::size_t>(records::kMaxClients) * records::kClientRecord, '\0');
-    for (std::int64_t i = 0; i < records::kMaxClients; ++i) {
-        records::ClientRecord record;
-        record.number = static_cast<std::int16_t>(i + 1);
-        record.level = static_cast<std::int16_t>(1 + i % 7);
-        record.store_package_path(records::package_path(record.level, i / 7 + 1));
-        record.card = person(("client" + std::to_string(i)).c_str(), "client@example.org", "", "", "");
-        record.to_bytes(base.data() + i * records::kClientRecord);
-    }
-    records::replace_file(folder, records::kClientBasePath, base);
-}
 
 int main(int argc, char* argv[]) {
     const bool limits = argc == 3 && std::string(argv[1]) == "--limits";
@@ -51,26 +46,14 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     try {
+        const std::filesystem::path root(argv[argc - 1]);
+        std::filesystem::create_directories(root);
+        const records::Folder folder{root};
         if (limits) {
-            std::filesystem::create_directories(std::filesystem::path(argv[2]) / "keys");
-            std::filesystem::create_directories(std::filesystem::path(argv[2]) / "clients");
-            write_limits(records::Folder{std::filesystem::path(argv[2])});
-            return 0;
+            samples::write_sized_folder(folder, records::kHighestLevel, records::kMaxClients, 0);
+        } else {
+            write_demo(folder);
         }
-        std::filesystem::create_directories(std::filesystem::path(argv[1]) / "keys");
-        std::filesystem::create_directories(std::filesystem::path(argv[1]) / "clients");
-        const records::Folder folder{std::filesystem::path(argv[1])};
-        const auto member = person("demo.member", "member@example.org", "1234567", "Z100200300400", "Evenings only");
-        write_level(folder, 1,
-                    {member, person("sam.sponsor", "sponsor@example.org", "7654321", "Z200300400500", "Sponsor"),
-                     person("uma.upline", "uma@example.org", "1111111", "Z300400500600", "First upline"),
-                     person("otto.upline", "otto@example.org", "2222222", "Z400500600700", "Second upline"),
-                     person("ida.upline", "ida@example.org", "3333333", "Z500600700800", "Third upline")});
-        write_level(folder, 2,
-                    {member, person("uma.upline", "uma@example.org", "1111111", "Z300400500600", "Sponsor at 2"),
-                     person("otto.upline", "otto@example.org", "2222222", "Z400500600700", "First upline"),
-                     person("ida.upline", "ida@example.org", "3333333", "Z500600700800", "Second upline"),
-                     person("max.top", "max@example.org", "4444444", "Z600700800900", "Third upline")});
     } catch (const std::exception& error) {
         std::cerr << "ladderwise-demo-folder: " << error.what() << "\n";
         return 1;

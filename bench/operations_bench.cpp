@@ -2,6 +2,7 @@
 #include "bench/fixtures.h"
 #include "bench/report.h"
 
+#include "catalogue/catalogue.h"
 #include "records/client_base.h"
 #include "records/level_file.h"
 #include "tools/balance.h"
@@ -36,7 +37,8 @@ void read_floor(benchmark::State& state, long long clients) {
 void duplicate_scan(benchmark::State& state, long long clients) {
     const auto& w = workspace(0, clients, 0);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(workflow::name_taken(w.folder(), "nobody of that name"));
+        const auto base = records::ClientBase::open(w.folder());
+        benchmark::DoNotOptimize(workflow::name_taken(base, records::StoredText("nobody of that name")));
     }
 }
 
@@ -44,16 +46,16 @@ void list_all(benchmark::State& state, long long clients) {
     const auto& w = workspace(0, clients, 0);
     const auto base = records::ClientBase::open(w.folder());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tools::list_names(base, tools::kAllLevels));
+        benchmark::DoNotOptimize(tools::list_names(base, tools::kAllLevels).value);
     }
 }
 
 void detail(benchmark::State& state, long long clients) {
     const auto& w = workspace(0, clients, 0);
     const auto base = records::ClientBase::open(w.folder());
-    const std::string name = "client0" + std::string(13, ' ');
+    const records::StoredText name("client0" + std::string(13, ' '));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tools::find_details(base, name));
+        benchmark::DoNotOptimize(tools::find_details(base, name).value);
     }
 }
 
@@ -65,9 +67,11 @@ void registration(benchmark::State& state) {
     const auto length = std::filesystem::file_size(base_path);
     long long n = 0;
     for (auto _ : state) {
-        const auto outcome = workflow::register_client(w.folder(), session, {"fresh" + std::to_string(n++)});
+        const auto outcome =
+            workflow::register_client(w.folder(), session, {records::StoredText("fresh" + std::to_string(n++))});
         if (!outcome.succeeded()) {
-            state.SkipWithError(outcome.message.c_str());
+            const auto text = outcome.message ? catalogue::text(*outcome.message, catalogue::Language::Russian) : "";
+            state.SkipWithError(text.c_str());
             break;
         }
         state.PauseTiming();

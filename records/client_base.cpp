@@ -6,20 +6,28 @@
 
 namespace records {
 
+namespace {
+constexpr std::size_t kNumberAt = 0;
+constexpr std::size_t kLevelAt = 2;
+constexpr std::size_t kPackagePathAt = 4;
+constexpr std::size_t kCardAt = 24;
+static_assert(kCardAt + kCardSize == kClientRecord);
+} // namespace
+
 ClientRecord ClientRecord::from_bytes(const char* source) {
     ClientRecord record;
-    record.number = read_int16(source);
-    record.level = read_int16(source + 2);
-    std::memcpy(record.package_path.data(), source + 4, kPackagePathWidth);
-    record.card = ContactCard::from_bytes(source + 24);
+    record.number = read_int16(source + kNumberAt);
+    record.level = read_int16(source + kLevelAt);
+    std::memcpy(record.package_path.data(), source + kPackagePathAt, kPackagePathWidth);
+    record.card = ContactCard::from_bytes(source + kCardAt);
     return record;
 }
 
 void ClientRecord::to_bytes(char* target) const {
-    write_int16(target, number);
-    write_int16(target + 2, level);
-    std::memcpy(target + 4, package_path.data(), kPackagePathWidth);
-    card.to_bytes(target + 24);
+    write_int16(target + kNumberAt, number);
+    write_int16(target + kLevelAt, level);
+    std::memcpy(target + kPackagePathAt, package_path.data(), kPackagePathWidth);
+    card.to_bytes(target + kCardAt);
 }
 
 void ClientRecord::store_package_path(std::string_view path) {
@@ -28,14 +36,24 @@ void ClientRecord::store_package_path(std::string_view path) {
     std::memset(package_path.data() + kept, ' ', kPackagePathWidth - kept);
 }
 
+std::int16_t ClientRecordView::stored_level() const {
+    return read_int16(bytes_.data() + kLevelAt);
+}
+
+std::string_view ClientRecordView::stored_name() const {
+    return bytes_.substr(kCardAt + field_offset(Field::Name), field_width(Field::Name));
+}
+
+std::string_view ClientRecordView::card() const {
+    return bytes_.substr(kCardAt, kCardSize);
+}
+
 ClientBase ClientBase::open(const Folder& folder) {
     return ClientBase(RecordFile(File::open(folder, kClientBasePath, OpenMode::ReadWriteCreate), kClientRecord));
 }
 
-ClientRecord ClientBase::read(std::int64_t record) const {
-    std::array<char, kClientRecord> buffer{};
-    records_.read(record, buffer.data());
-    return ClientRecord::from_bytes(buffer.data());
+std::int64_t ClientBase::rounded_count() const {
+    return static_cast<std::int64_t>(round_half_even(static_cast<double>(length()) / kClientRecord));
 }
 
 void ClientBase::read_block(std::int64_t first, std::int64_t count, char* target) const {
@@ -44,28 +62,27 @@ void ClientBase::read_block(std::int64_t first, std::int64_t count, char* target
     std::memset(target + got, 0, wanted - got);
 }
 
-std::int64_t ClientBase::position_after(std::uint64_t length) {
-    return static_cast<std::int64_t>(round_half_even(static_cast<double>(length) / kClientRecord + 1.0));
+std::optional<FreeSlot> ClientBase::free_slot() const {
+    FreeSlot slot;
+    slot.length = length();
+    slot.position = static_cast<std::int64_t>(round_half_even(static_cast<double>(slot.length) / kClientRecord + 1.0));
+    if (slot.position > kMaxClients) {
+        return std::nullopt;
+    }
+    return slot;
 }
 
-std::int64_t ClientBase::append(ClientRecord record) {
-    const std::uint64_t old_length = length();
-    const std::int64_t at = position_after(old_length);
-    if (at > kMaxClients) {
-        throw ClientBaseFull();
-    }
-    record.number = static_cast<std::int16_t>(at);
+void ClientBase::append(const FreeSlot& slot, ClientRecord record) {
+    record.number = static_cast<std::int16_t>(slot.position);
     std::array<char, kClientRecord> bytes{};
     record.to_bytes(bytes.data());
     try {
-        records_.write(at, bytes.data(), bytes.size());
+        records_.write(slot.position, bytes.data(), bytes.size());
         records_.flush();
     } catch (const FileError&) {
-        // A partly written record must not stay behind: the base goes back to its old length.
-        best_effort([&] { records_.file().resize(old_length); });
+        best_effort([&] { records_.file().resize(slot.length); });
         throw;
     }
-    return at;
 }
 
 } // namespace records

@@ -1,5 +1,5 @@
-// The client base base.lvk: 176-byte records without header. Number (int16), Level (int16), PackagePath (20
-// characters), then the client's contact card at offset 24.
+// The client base base.lvk: 176-byte records without header. Number (int16) at byte 0, Level (int16) at 2,
+// PackagePath (20 characters) at 4, then the client's contact card at 24.
 #pragma once
 
 #include "records/contact_card.h"
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,13 +30,27 @@ struct ClientRecord {
     // Fitted to 20 characters like every fixed-width text: padded with spaces or cut.
     void store_package_path(std::string_view path);
     std::string_view stored_package_path() const { return {package_path.data(), package_path.size()}; }
-    std::string_view name() const { return card.field(Field::Name); }
 };
 
-// A full base refuses further clients instead of wrapping Number.
-class ClientBaseFull : public std::runtime_error {
+// One record as a scan hands it out: its 176 bytes where they were read, seen through the fields' names.
+class ClientRecordView {
 public:
-    ClientBaseFull() : std::runtime_error("client base full") {}
+    explicit ClientRecordView(std::string_view bytes) : bytes_(bytes) {}
+    std::int16_t stored_level() const;
+    // The client's Name as stored: 20 characters, padding included.
+    std::string_view stored_name() const;
+    // The client's contact card, 152 bytes.
+    std::string_view card() const;
+    ClientRecord record() const { return ClientRecord::from_bytes(bytes_.data()); }
+
+private:
+    std::string_view bytes_;
+};
+
+// Where the next record goes, and the length of the base it was worked out from.
+struct FreeSlot {
+    std::int64_t position = 0;
+    std::uint64_t length = 0;
 };
 
 class ClientBase {
@@ -47,17 +61,19 @@ public:
     std::uint64_t length() const { return records_.size(); }
     // Whole records in the file, read from its length each time.
     std::int64_t whole_count() const { return static_cast<std::int64_t>(length() / kClientRecord); }
-    ClientRecord read(std::int64_t record) const;
-    // Where the next record goes: round-half-even(length / 176 + 1); past kMaxClients the base is full.
-    std::int64_t next_position() const { return position_after(length()); }
-    static std::int64_t position_after(std::uint64_t length);
-    // Writes the record at next_position() with Number set to it; returns the position.
-    std::int64_t append(ClientRecord record);
+    // Records with a partial last record counted when it reaches half a record or more, rounded half to even.
+    std::int64_t rounded_count() const;
+    // The next record goes at round-half-even(length / 176 + 1); past kMaxClients the base is full and there is no
+    // slot, so that Number never wraps.
+    std::optional<FreeSlot> free_slot() const;
+    // Writes the record into the slot with Number set to its position. On a failure the base goes back to the
+    // slot's length, so no partly written record stays behind.
+    void append(const FreeSlot& slot, ClientRecord record);
 
-    // Visits records 1..count in order, reading the file sequentially in large blocks; stops when visit
-    // returns false. The view handed to visit holds the record's 176 bytes.
+    // Visits records 1..count in order, reading the file sequentially in large blocks; stops when visit returns
+    // false. Bytes past the end of the file read as zeros.
     template <class Visit> void scan(std::int64_t count, Visit&& visit) const;
-    // The bytes of records 1..count (at most the file's length) in block-sized pieces.
+    // The bytes of records first..first+count-1 (zeros past the end of the file), for scan.
     void read_block(std::int64_t first, std::int64_t count, char* target) const;
 
 private:
@@ -74,7 +90,8 @@ template <class Visit> void ClientBase::scan(std::int64_t count, Visit&& visit) 
         const std::int64_t n = std::min(block_records, count - first + 1);
         read_block(first, n, block.data());
         for (std::int64_t i = 0; i < n; ++i) {
-            if (!visit(first + i, std::string_view(block.data() + i * kClientRecord, kClientRecord))) {
+            const ClientRecordView record(std::string_view(block.data() + i * kClientRecord, kClientRecord));
+            if (!visit(first + i, record)) {
                 return;
             }
         }

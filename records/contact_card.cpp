@@ -1,9 +1,15 @@
 #include "records/contact_card.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace records {
+
+namespace {
+constexpr std::array<Field, 6> kCheckOrder = {Field::Email1, Field::Email2, Field::ICQ,
+                                              Field::WMID,   Field::Name,   Field::Other};
+} // namespace
 
 ContactCard ContactCard::blank() {
     ContactCard card;
@@ -25,16 +31,16 @@ std::string_view ContactCard::field(Field f) const {
     return {bytes.data() + field_offset(f), field_width(f)};
 }
 
-void ContactCard::store(Field f, std::string_view text) {
+void ContactCard::store(Field f, const StoredText& text) {
     const std::size_t width = field_width(f);
     const std::size_t kept = std::min(width, text.size());
     char* target = bytes.data() + field_offset(f);
-    std::memcpy(target, text.data(), kept);
+    std::memcpy(target, text.view().data(), kept);
     std::memset(target + kept, ' ', width - kept);
 }
 
-std::string ContactCard::shown(Field f) const {
-    return std::string(trim_spaces(field(f)));
+StoredText ContactCard::shown(Field f) const {
+    return StoredText(trim_spaces(field(f)));
 }
 
 ContactCard card_from_texts(const CardTexts& texts) {
@@ -68,7 +74,7 @@ bool IsLatinText(std::string_view text) {
 
 std::optional<Field> first_non_latin(const CardTexts& texts) {
     for (const Field f : kCheckOrder) {
-        if (!IsLatinText(texts[static_cast<std::size_t>(f)])) {
+        if (!IsLatinText(texts[static_cast<std::size_t>(f)].view())) {
             return f;
         }
     }

@@ -1,10 +1,11 @@
 // The contact card: six fixed-width windows-1251 text fields, 152 bytes when stored.
 #pragma once
 
+#include "records/stored_text.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace records {
@@ -13,9 +14,6 @@ enum class Field { Name, Email1, Email2, ICQ, WMID, Other };
 
 inline constexpr std::array<Field, 6> kCardFields = {Field::Name, Field::Email1, Field::Email2,
                                                      Field::ICQ,  Field::WMID,   Field::Other};
-// The order in which typed texts are tested before anything is stored.
-inline constexpr std::array<Field, 6> kCheckOrder = {Field::Email1, Field::Email2, Field::ICQ,
-                                                     Field::WMID,   Field::Name,   Field::Other};
 
 inline constexpr std::size_t kCardSize = 152;
 
@@ -29,7 +27,7 @@ constexpr std::size_t field_offset(Field f) {
     return offsets[static_cast<std::size_t>(f)];
 }
 
-// Bytes are windows-1251; a card always holds exactly its 152 bytes.
+// A card always holds exactly its 152 bytes.
 struct ContactCard {
     std::array<char, kCardSize> bytes{};
 
@@ -37,17 +35,18 @@ struct ContactCard {
     static ContactCard from_bytes(const char* source);
     void to_bytes(char* target) const;
 
+    // The field's stored bytes, padding included.
     std::string_view field(Field f) const;
     // Fits the text to the field: padded with spaces or cut, nothing trimmed.
-    void store(Field f, std::string_view text);
+    void store(Field f, const StoredText& text);
     // The field with leading and trailing spaces (only spaces) removed.
-    std::string shown(Field f) const;
+    StoredText shown(Field f) const;
 
     friend bool operator==(const ContactCard&, const ContactCard&) = default;
 };
 
-// The six texts of a card as typed, in field order Name..Other, windows-1251.
-using CardTexts = std::array<std::string, 6>;
+// The six texts of a card as typed, in field order Name..Other.
+using CardTexts = std::array<StoredText, 6>;
 
 ContactCard card_from_texts(const CardTexts& texts);
 CardTexts shown_texts(const ContactCard& card);
@@ -56,7 +55,8 @@ std::string_view trim_spaces(std::string_view text);
 
 // True when every character has a windows-1251 code below 128; an empty text passes.
 bool IsLatinText(std::string_view text);
-// The first field, in check order, whose text breaks the character rule.
+// The first field whose text breaks the character rule, in the order the fields are checked: Email1, Email2, ICQ,
+// WMID, Name, Other.
 std::optional<Field> first_non_latin(const CardTexts& texts);
 
 } // namespace records

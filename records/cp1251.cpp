@@ -2,6 +2,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <utility>
 
 namespace records::cp1251 {
 namespace {
@@ -69,8 +70,6 @@ void append_utf8(std::string& out, char32_t cp) {
     }
 }
 
-} // namespace
-
 char from_unicode(char32_t cp) {
     if (cp < 0x80) {
         return static_cast<char>(cp);
@@ -93,37 +92,39 @@ char32_t to_unicode(unsigned char byte) {
     return kUpper[byte - 0x80];
 }
 
-std::string encode(std::u32string_view text) {
+} // namespace
+
+StoredText encode(std::u32string_view text) {
     std::string out;
     out.reserve(text.size());
     for (const char32_t cp : text) {
         out += from_unicode(cp);
     }
-    return out;
+    return StoredText(std::move(out));
 }
 
-std::u32string decode(std::string_view bytes) {
+std::u32string decode(const StoredText& text) {
     std::u32string out;
-    out.reserve(bytes.size());
-    for (const char b : bytes) {
+    out.reserve(text.size());
+    for (const char b : text.view()) {
         out += to_unicode(static_cast<unsigned char>(b));
     }
     return out;
 }
 
-std::string from_utf8(std::string_view utf8) {
+StoredText stored_text(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         out += from_unicode(next_utf8(utf8, i));
     }
-    return out;
+    return StoredText(std::move(out));
 }
 
-std::string to_utf8(std::string_view bytes) {
+std::string utf8_text(const StoredText& text) {
     std::string out;
-    out.reserve(bytes.size() * 2);
-    for (const char b : bytes) {
+    out.reserve(text.size() * 2);
+    for (const char b : text.view()) {
         append_utf8(out, to_unicode(static_cast<unsigned char>(b)));
     }
     return out;

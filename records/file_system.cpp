@@ -8,30 +8,24 @@ FileError::FileError(std::string path, FileAction action, int code, std::string 
     : std::runtime_error(path + ": " + reason), path_(std::move(path)), action_(action), code_(code),
       reason_(std::move(reason)) {}
 
-std::filesystem::path Folder::native(std::string_view relative) const {
-    std::string converted(relative);
-    for (char& c : converted) {
-        if (c == '\\') {
-            c = '/';
-        }
-    }
-    return root_ / std::filesystem::path(converted).make_preferred();
-}
-
 namespace fault {
 namespace {
 int armed_call = 0;
 int armed_code = 0;
 int call_count = 0;
-} // namespace
 
 void arm(int call, int code) {
     armed_call = call;
     armed_code = code;
     call_count = 0;
 }
+} // namespace
 
-void disarm() {
+Armed::Armed(int call, int code) {
+    arm(call, code);
+}
+
+Armed::~Armed() {
     arm(0, 0);
 }
 
@@ -47,64 +41,52 @@ void check(std::string_view path, FileAction action) {
 }
 } // namespace fault
 
-void write_whole_file(const Folder& folder, std::string_view relative, std::string_view content) {
-    try {
-        File file = File::open(folder, relative, OpenMode::ReadWriteCreate);
-        file.resize(0);
-        file.write_at(0, content.data(), content.size());
-        file.flush();
-    } catch (const FileError&) {
-        best_effort([&] { remove_file(folder, relative); });
-        throw;
+std::string listing_form(std::string_view name) {
+    std::string form(name);
+    if (names_ignore_case()) {
+        for (char& c : form) {
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        }
     }
+    return form;
 }
 
-void replace_file(const Folder& folder, std::string_view relative, std::string_view content) {
-    const std::string temporary = std::string(relative) + ".tmp~";
-    write_whole_file(folder, temporary, content);
-    try {
-        rename_file(folder, temporary, relative);
-    } catch (const FileError&) {
-        best_effort([&] { remove_file(folder, temporary); });
-        throw;
-    }
-}
-
-std::string describe(const FileError& error) {
-    const char* what = "";
-    switch (error.action()) {
+messages::Message FileError::message() const {
+    using messages::MessageId;
+    MessageId id = MessageId::CannotLookUp;
+    switch (action_) {
     case FileAction::Create:
-        what = "Не удалось создать файл ";
+        id = MessageId::CannotCreateFile;
         break;
     case FileAction::Open:
-        what = "Не удалось открыть файл ";
+        id = MessageId::CannotOpenFile;
         break;
     case FileAction::Read:
-        what = "Не удалось прочитать файл ";
+        id = MessageId::CannotReadFile;
         break;
     case FileAction::Write:
-        what = "Не удалось записать файл ";
+        id = MessageId::CannotWriteFile;
         break;
     case FileAction::Flush:
-        what = "Не удалось сохранить на диск файл ";
+        id = MessageId::CannotFlushFile;
         break;
     case FileAction::Resize:
-        what = "Не удалось изменить размер файла ";
+        id = MessageId::CannotResizeFile;
         break;
     case FileAction::Rename:
-        what = "Не удалось переименовать файл ";
+        id = MessageId::CannotRenameFile;
         break;
     case FileAction::Remove:
-        what = "Не удалось удалить ";
+        id = MessageId::CannotRemove;
         break;
     case FileAction::MakeFolder:
-        what = "Не удалось создать папку ";
+        id = MessageId::CannotMakeFolder;
         break;
     case FileAction::Lookup:
-        what = "Не удалось проверить наличие файла ";
+        id = MessageId::CannotLookUp;
         break;
     }
-    return what + error.path() + ": " + error.reason();
+    return {.id = id, .path = path_, .reason = reason_};
 }
 
 } // namespace records

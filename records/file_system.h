@@ -3,6 +3,9 @@
 // Tests can make any single call of this layer fail (see fault below).
 #pragma once
 
+#include "messages/message.h"
+#include "records/folder.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -23,23 +26,14 @@ public:
     FileAction action() const { return action_; }
     int code() const { return code_; }
     const std::string& reason() const { return reason_; }
+    // What the member is told: what failed, on which file, and the system's reason.
+    messages::Message message() const;
 
 private:
     std::string path_;
     FileAction action_;
     int code_;
     std::string reason_;
-};
-
-// The working folder; every path of the program is relative to it.
-class Folder {
-public:
-    explicit Folder(std::filesystem::path root) : root_(std::move(root)) {}
-    const std::filesystem::path& root() const { return root_; }
-    std::filesystem::path native(std::string_view relative) const;
-
-private:
-    std::filesystem::path root_;
 };
 
 enum class OpenMode {
@@ -77,9 +71,12 @@ private:
 // An ordinary file that is neither hidden nor a system file; a folder does not count.
 bool is_present(const Folder& folder, std::string_view relative);
 // The names of the entries directly in a folder that are present in the sense of is_present, read from one
-// listing of the folder. A missing folder lists nothing. Where the file system ignores case (Windows) the names
-// come lower-cased, and names_ignore_case() says so.
+// listing of the folder, each in its listing_form. A missing folder lists nothing.
 std::vector<std::string> present_files(const Folder& folder, std::string_view relative_folder);
+// A name as present_files gives it: lower-cased where the file system ignores case (Windows), else as it is, so
+// that a name looked for and a name listed compare equal exactly when they name the same file.
+std::string listing_form(std::string_view name);
+// Whether the file system ignores case; each platform's side of this layer says.
 bool names_ignore_case();
 
 // Anything of that name: a folder or a file of any kind.
@@ -89,16 +86,18 @@ void remove_folder(const Folder& folder, std::string_view relative);
 void remove_file(const Folder& folder, std::string_view relative);
 // Replaces the target when it exists.
 void rename_file(const Folder& folder, std::string_view from, std::string_view to);
-// Creates or empties the file and writes the content in one call, flushed; on a failure the file is removed.
-void write_whole_file(const Folder& folder, std::string_view relative, std::string_view content);
-// Whole file written to a temporary file beside it, then renamed over the target.
-void replace_file(const Folder& folder, std::string_view relative, std::string_view content);
-
-// Test-only failure injection: after arm(k, code), the k-th call of this layer from then on fails with code.
+// Failure injection for tests: while an Armed guard lives, the call-th call of this layer from its start on fails
+// with the system error code (call 0: none fails, the calls are only counted). The guard disarms when it goes, on
+// every path, so a failed test cannot leave a fault armed for the next one.
 namespace fault {
-void arm(int call, int code);
-void disarm();
-// Calls made since the last arm or disarm.
+class Armed {
+public:
+    Armed(int call, int code);
+    ~Armed();
+    Armed(const Armed&) = delete;
+    Armed& operator=(const Armed&) = delete;
+};
+// Calls made since the last guard was made or went away.
 int calls();
 // Counts one call; throws FileError when it is the armed one.
 void check(std::string_view path, FileAction action);
@@ -112,8 +111,5 @@ template <class Step> void best_effort(Step&& step) {
     } catch (const FileError&) {
     }
 }
-
-// The text a member reads, in Russian: what failed, on which file, and the system's reason.
-std::string describe(const FileError& error);
 
 } // namespace records

@@ -171,7 +171,7 @@ std::vector<std::string> present_files(const Folder& folder, std::string_view re
             present = ::stat(folder.native(prefix + name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
         }
         if (present) {
-            names.push_back(name);
+            names.push_back(listing_form(name));
         }
     }
     const int error = errno;

@@ -175,10 +175,10 @@ std::vector<std::string> present_files(const Folder& folder, std::string_view re
         bool ascii = true;
         for (const wchar_t* c = found.cFileName; *c; ++c) {
             ascii = ascii && *c < 128;
-            name += static_cast<char>(*c >= L'A' && *c <= L'Z' ? *c - L'A' + L'a' : *c);
+            name += static_cast<char>(*c);
         }
         if (ascii) {
-            names.push_back(name);
+            names.push_back(listing_form(name));
         }
     } while (::FindNextFileW(search, &found));
     const DWORD code = ::GetLastError();

@@ -5,20 +5,20 @@
 namespace records {
 
 std::string level_file_path(int level) {
-    return "keys\\key" + std::to_string(level) + ".lvk";
+    return std::string(kKeysFolder) + "\\key" + std::to_string(level) + ".lvk";
+}
+
+std::string package_file_name(int level, long long number) {
+    return "key" + std::to_string(level) + "_" + std::to_string(number) + ".lvk";
 }
 
 std::string package_path(int level, long long number) {
-    return "clients\\key" + std::to_string(level) + "_" + std::to_string(number) + ".lvk";
+    return std::string(kClientsFolder) + "\\" + package_file_name(level, number);
 }
 
 LevelFile LevelFile::open(const Folder& folder, int level, bool writable) {
-    return open_path(folder, level_file_path(level), writable);
-}
-
-LevelFile LevelFile::open_path(const Folder& folder, std::string_view relative, bool writable) {
-    return LevelFile(
-        RecordFile(File::open(folder, relative, writable ? OpenMode::ReadWrite : OpenMode::ReadOnly), kLevelRecord));
+    const auto mode = writable ? OpenMode::ReadWrite : OpenMode::ReadOnly;
+    return LevelFile(RecordFile(File::open(folder, level_file_path(level), mode), kLevelRecord));
 }
 
 ContactCard LevelFile::card(int record) const {
@@ -29,6 +29,10 @@ ContactCard LevelFile::card(int record) const {
 
 void LevelFile::write_card(int record, const ContactCard& card) {
     records_.write(record, card.bytes.data(), kCardSize);
+}
+
+bool LevelFile::holds(int record) const {
+    return records_.size() >= RecordFile::offset(record + 1, kLevelRecord);
 }
 
 double LevelFile::order_date() const {
@@ -50,7 +54,7 @@ void LevelFile::write_order(double date, std::int16_t count) {
     records_.read(kOrderCountRecord, buffer.data() + kLevelRecord);
     write_double(buffer.data(), date);
     write_int16(buffer.data() + kLevelRecord, count);
-    records_.write_records(kOrderDateRecord, buffer.data(), buffer.size());
+    records_.write(kOrderDateRecord, buffer.data(), buffer.size());
 }
 
 LevelFile::Snapshot LevelFile::snapshot(int first_record, int count) const {
@@ -66,7 +70,7 @@ LevelFile::Snapshot LevelFile::snapshot(int first_record, int count) const {
 
 void LevelFile::restore(const Snapshot& before) {
     if (!before.bytes.empty()) {
-        records_.write_records(before.first_record, before.bytes.data(), before.bytes.size());
+        records_.write(before.first_record, before.bytes.data(), before.bytes.size());
     }
     records_.file().resize(before.size);
     records_.flush();
@@ -86,11 +90,21 @@ std::vector<int> held_levels(const Folder& folder) {
     return levels;
 }
 
-void write_package(const Folder& folder, std::string_view relative, const ContactCard& client, const Chain& chain) {
-    std::array<char, kPackageSize> bytes{};
-    client.to_bytes(bytes.data() + 2 * kLevelRecord);
+Chain read_chain(const LevelFile& level_file) {
+    Chain chain;
     for (std::size_t i = 0; i < chain.size(); ++i) {
-        chain[i].to_bytes(bytes.data() + (3 + i) * kLevelRecord);
+        chain[i] = level_file.card(kHolderRecord + static_cast<int>(i));
+    }
+    return chain;
+}
+
+void write_package(const Folder& folder, std::string_view relative, const ContactCard& client, const Chain& chain) {
+    // Records 1 and 2 stay zero; the client is the package's holder, the member's chain follows.
+    std::array<char, kPackageSize> bytes{};
+    const auto at = [&](int record) { return bytes.data() + RecordFile::offset(record, kLevelRecord); };
+    client.to_bytes(at(kHolderRecord));
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        chain[i].to_bytes(at(kHolderRecord + 1 + static_cast<int>(i)));
     }
     File file = File::open(folder, relative, OpenMode::CreateNew);
     try {

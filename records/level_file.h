@@ -18,25 +18,32 @@ inline constexpr int kLowestLevel = 1;
 inline constexpr int kHighestLevel = 7;
 
 inline constexpr int kHolderRecord = 3;
-inline constexpr int kSponsorRecord = 4;
 inline constexpr int kFirstUplineRecord = 5;
+inline constexpr int kUplineRecords = 3; // records 5 to 7
 inline constexpr int kOrderDateRecord = 8;
 inline constexpr int kOrderCountRecord = 9;
 
 // A package as the program writes it: records 1 to 7, the first two zero.
 inline constexpr std::size_t kPackageSize = 7 * kLevelRecord;
 
+// The folders of the working folder that hold the level files and the packages.
+inline constexpr const char* kKeysFolder = "keys";
+inline constexpr const char* kClientsFolder = "clients";
+
 std::string level_file_path(int level);
+// "key2_10.lvk": the package's name within the clients folder.
+std::string package_file_name(int level, long long number);
 std::string package_path(int level, long long number);
 
 class LevelFile {
 public:
     // Level files are only opened when present: a missing one is an error here, never created.
     static LevelFile open(const Folder& folder, int level, bool writable);
-    static LevelFile open_path(const Folder& folder, std::string_view relative, bool writable);
 
     ContactCard card(int record) const;
     void write_card(int record, const ContactCard& card);
+    // True when the file holds the whole record, not only part of it.
+    bool holds(int record) const;
     double order_date() const;
     std::int16_t order_count() const;
     // Records 8 and 9 in one write, so the pair changes together; other bytes of both records stay.
@@ -51,7 +58,6 @@ public:
     // Writes the saved bytes back and cuts the file to its old length.
     void restore(const Snapshot& before);
 
-    std::uint64_t size() const { return records_.size(); }
     void flush() { records_.flush(); }
 
 private:
@@ -59,11 +65,14 @@ private:
     RecordFile records_;
 };
 
+// Whether the level file of a level is present; a failed lookup throws.
 bool level_held(const Folder& folder, int level);
+// The held levels in ascending order, for operations that stop at the first failed lookup.
 std::vector<int> held_levels(const Folder& folder);
 
 // The four cards a package carries above its holder, from records 3 to 6 of the member's level file.
 using Chain = std::array<ContactCard, 4>;
+Chain read_chain(const LevelFile& level_file);
 
 // Creates the package as a new file (it must not exist), writes all 1064 bytes in one call and flushes it.
 // On a failure after the create the new file is removed again.

@@ -13,8 +13,4 @@ void RecordFile::write(std::int64_t record, const char* source, std::size_t coun
     file_.write_at(offset(record, length_), source, count);
 }
 
-void RecordFile::write_records(std::int64_t first, const char* source, std::size_t count) {
-    file_.write_at(offset(first, length_), source, count);
-}
-
 } // namespace records

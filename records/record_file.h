@@ -15,15 +15,13 @@ public:
 
     // Fills record_length bytes: the record's bytes as far as the file holds them, then zeros.
     void read(std::int64_t record, char* target) const;
-    // Writes count bytes (at most a record) at the start of the record; every other byte stays as it was.
+    // Writes count bytes in one call from the start of the record on (several records' worth when count is longer);
+    // every other byte stays as it was.
     void write(std::int64_t record, const char* source, std::size_t count);
-    // Records first..first+n-1 in one call.
-    void write_records(std::int64_t first, const char* source, std::size_t count);
     std::uint64_t size() const { return file_.size(); }
     void flush() { file_.flush(); }
     File& file() { return file_; }
     const File& file() const { return file_; }
-    std::size_t record_length() const { return length_; }
 
     static std::uint64_t offset(std::int64_t record, std::size_t length) {
         return static_cast<std::uint64_t>(record - 1) * length;

@@ -8,7 +8,6 @@
 namespace tools {
 
 namespace {
-// The balance has nothing to report: a lookup that fails counts as a file that is absent.
 bool present(const records::Folder& folder, const std::string& path) {
     try {
         return records::is_present(folder, path);
@@ -21,20 +20,11 @@ bool present(const records::Folder& folder, const std::string& path) {
 // caller then asks name by name.
 std::optional<std::unordered_set<std::string>> listed_packages(const records::Folder& folder) {
     try {
-        const auto names = records::present_files(folder, "clients");
+        const auto names = records::present_files(folder, records::kClientsFolder);
         return std::unordered_set<std::string>(names.begin(), names.end());
     } catch (const records::FileError&) {
         return std::nullopt;
     }
-}
-
-std::string listed_form(std::string name) {
-    if (records::names_ignore_case()) {
-        for (char& c : name) {
-            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        }
-    }
-    return name;
 }
 } // namespace
 
@@ -43,7 +33,7 @@ Balance compute_balance(const records::Folder& folder, PackageLookup lookup) {
     const auto listed = lookup == PackageLookup::Listing ? listed_packages(folder) : std::nullopt;
     const auto package_present = [&](int level, long long m) {
         if (listed) {
-            return listed->count(listed_form("key" + std::to_string(level) + "_" + std::to_string(m) + ".lvk")) > 0;
+            return listed->count(records::listing_form(records::package_file_name(level, m))) > 0;
         }
         return present(folder, records::package_path(level, m));
     };

@@ -22,6 +22,8 @@ struct Balance {
 enum class PackageLookup { Listing, PerName };
 
 // Opens no file. A package counts while its number continues the run 1, 2, 3, ... of present packages.
+// The balance never fails: a presence lookup that fails counts as a file that is absent, and a listing of the
+// clients folder that fails falls back to a lookup per name.
 Balance compute_balance(const records::Folder& folder, PackageLookup lookup = PackageLookup::Listing);
 
 // "3000$", "-70$": decimal, no grouping, trailing "$".

@@ -70,8 +70,8 @@ template <class Draw> Simulation simulate(std::int64_t starting, Draw&& draw) {
 // Nine lines, CR LF between them: "Level k: <count> clients = <amount>$", an empty line, "Total  : <total>$".
 std::string result_text(const Simulation& s);
 
-// The starting quantity from the text of quant: a decimal number with optional sign and surrounding spaces, rounded
-// half to even. Empty text, text that is no number, and values outside -32768..100 give nothing.
+// The starting quantity from the text the member typed: a decimal number with optional sign and surrounding spaces,
+// rounded half to even. Empty text, text that is no number, and values outside -32768..100 give nothing.
 std::optional<std::int64_t> parse_quantity(std::string_view text);
 
 } // namespace tools

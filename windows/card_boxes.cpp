@@ -71,7 +71,7 @@ void CardBoxes::set_texts(const records::CardTexts& stored) {
     }
 }
 
-void CardBoxes::set_text(records::Field field, const std::string& stored) {
+void CardBoxes::set_text(records::Field field, const records::StoredText& stored) {
     const QString text = from_stored(stored);
     QWidget* target = box(field);
     if (auto* line = qobject_cast<QLineEdit*>(target)) {

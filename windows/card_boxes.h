@@ -37,7 +37,7 @@ public:
     // What the boxes hold, as stored: windows-1251, line breaks CR LF, unrepresentable characters "?".
     records::CardTexts texts() const;
     void set_texts(const records::CardTexts& stored);
-    void set_text(records::Field field, const std::string& stored);
+    void set_text(records::Field field, const records::StoredText& stored);
 
     QWidget* box(records::Field field) const;
     // The boxes in field order, for the window's Tab order.

@@ -50,18 +50,14 @@ void EditContacts::build_buttons() {
 // The boxes start with the own card; a failure to read it is told over the main window, which stays in front.
 void EditContacts::load(QWidget* parent) {
     const auto start = workflow::open_own_contacts(folder_, session_);
-    card_.set_texts(start.boxes);
+    card_.set_texts(start.texts);
     card_.box(records::Field::Name)->setEnabled(start.name_enabled);
-    if (start.failure.kind == workflow::Outcome::Kind::Failed) {
-        show_message(parent, from_utf8(start.failure.message));
-    }
+    report(parent, start.failure);
 }
 
 void EditContacts::accept() {
     const auto outcome = workflow::save_own_contacts(folder_, session_, card_.texts());
-    if (!outcome.message.empty()) {
-        show_message(this, from_utf8(outcome.message));
-    }
+    report(this, outcome);
     if (outcome.succeeded()) {
         close();
     }

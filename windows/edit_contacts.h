@@ -3,7 +3,7 @@
 
 #include "windows/card_boxes.h"
 
-#include "records/file_system.h"
+#include "records/folder.h"
 #include "workflow/session.h"
 
 #include <QWidget>

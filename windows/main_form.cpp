@@ -13,7 +13,6 @@
 #include "windows/your_profit.h"
 
 #include "records/contact_card.h"
-#include "workflow/captions.h"
 #include "workflow/ordering.h"
 #include "workflow/refresh.h"
 #include "workflow/registration.h"
@@ -43,6 +42,15 @@ const std::array<const char*, 6> kRowCaptions = {"Имя/Логин", "Перв�
 // The client entry and the own card: right-aligned captions, boxes beside them.
 CardRows card_rows(int top, const std::array<const char*, 6>& box_names) {
     return {kRowCaptions, {}, box_names, QRect(262, top, 180, 22), QRect(450, top, 190, 22), 26, 40};
+}
+
+// "2 уровня" after "Создание ключа ", and "2 уровень" for the title strip.
+QString level_info_caption(int level) {
+    return QString("%1 уровня").arg(level);
+}
+
+QString level_info2_caption(int level) {
+    return QString("%1 уровень").arg(level);
 }
 
 QFrame* band(QWidget* parent, const QRect& at) {
@@ -213,17 +221,16 @@ template <class Window, class Make> void MainForm::open(QPointer<Window>& slot, 
 void MainForm::load(int splash_wait_ms) {
     show_splash(splash_wait_ms);
     show();
-    const auto folders = workflow::create_folders(folder_);
-    report(folders.message);
+    report(this, workflow::create_folders(folder_));
     const auto scan = workflow::startup_scan(folder_, session_);
     for (const int n : scan.loaded) {
         create_key_button_->setEnabled(true);
         edit_own_button_->setEnabled(true);
         level_buttons_[static_cast<std::size_t>(n - 1)]->setEnabled(true);
-        working_level_caption_->setText(from_utf8(workflow::level_info_caption(n)));
-        top_level_caption_->setText(from_utf8(workflow::level_info2_caption(n)));
+        working_level_caption_->setText(level_info_caption(n));
+        top_level_caption_->setText(level_info2_caption(n));
     }
-    report(scan.failure.message);
+    report(this, scan.failure);
     refresh();
     tracker_.start_up_finished();
     // The end of start-up is the main window's first activation, whether or not the window system has handed it
@@ -248,42 +255,35 @@ void MainForm::refresh() {
         return;
     }
     own_card_.set_texts(result.shown);
-    client_card_.set_text(records::Field::Name, {});
+    client_card_.set_text(records::Field::Name, records::StoredText());
     client_card_.box(records::Field::Name)->setEnabled(true);
-    report(result.failure.message);
+    report(this, result.failure);
 }
 
 void MainForm::check_eligibility() {
     const auto eligibility = workflow::check_eligibility(folder_, session_.working_level);
-    report(eligibility.failure.message);
-    if (eligibility.congratulate) {
-        show_message(this, from_utf8(workflow::kCongratulations));
+    report(this, eligibility);
+    if (eligibility.succeeded()) {
         order_level_button_->setEnabled(true);
     }
 }
 
 void MainForm::choose_working_level(int level) {
     session_.working_level = static_cast<std::int16_t>(level);
-    working_level_caption_->setText(from_utf8(workflow::level_info_caption(level)));
+    working_level_caption_->setText(level_info_caption(level));
     refresh();
 }
 
 void MainForm::create_key() {
     const auto outcome = workflow::register_client(folder_, session_, client_card_.texts());
-    report(outcome.message);
+    report(this, outcome);
     if (outcome.succeeded()) {
         refresh();
     }
 }
 
 void MainForm::order_next_level() {
-    report(workflow::order_next_level(folder_, session_.working_level, today_()).message);
-}
-
-void MainForm::report(const std::string& message) {
-    if (!message.empty()) {
-        show_message(this, from_utf8(message));
-    }
+    report(this, workflow::order_next_level(folder_, session_.working_level, today_()));
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {

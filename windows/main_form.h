@@ -4,7 +4,7 @@
 #include "windows/activation.h"
 #include "windows/card_boxes.h"
 
-#include "records/file_system.h"
+#include "records/folder.h"
 #include "workflow/session.h"
 
 #include <QPointer>
@@ -58,7 +58,6 @@ private:
     void choose_working_level(int level);
     void create_key();
     void order_next_level();
-    void report(const std::string& message);
     template <class Window, class Make> void open(QPointer<Window>& slot, Make make);
 
     records::Folder folder_;

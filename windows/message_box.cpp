@@ -1,5 +1,9 @@
 #include "windows/message_box.h"
 
+#include "windows/text_bridge.h"
+
+#include "catalogue/catalogue.h"
+
 #include <QMessageBox>
 
 namespace windows {
@@ -19,6 +23,16 @@ void show_message(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, kCaption, text, QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+}
+
+void show_message(QWidget* parent, const messages::Message& message) {
+    show_message(parent, to_qstring(catalogue::text(message, catalogue::Language::Russian)));
+}
+
+void report(QWidget* parent, const messages::Outcome& outcome) {
+    if (outcome.message) {
+        show_message(parent, *outcome.message);
+    }
 }
 
 MessageHandler set_message_handler(MessageHandler next) {

@@ -2,6 +2,8 @@
 // Tests install a handler of their own to read and answer the messages.
 #pragma once
 
+#include "messages/outcome.h"
+
 #include <QString>
 #include <functional>
 
@@ -15,6 +17,10 @@ using MessageHandler = std::function<void(QWidget* parent, const QString& text)>
 
 // Returns when the member has closed the box.
 void show_message(QWidget* parent, const QString& text);
+// A message of the core, in the words of the program's language.
+void show_message(QWidget* parent, const messages::Message& message);
+// Shows the outcome's message, when it has one.
+void report(QWidget* parent, const messages::Outcome& outcome);
 // Replaces the handler; returns the one it replaced. An empty handler restores the message box.
 MessageHandler set_message_handler(MessageHandler handler);
 

@@ -114,7 +114,7 @@ void ProfitCalc::run() {
         return;
     }
     const auto simulation = tools::simulate(*starting, generator);
-    result_->setPlainText(from_stored(tools::result_text(simulation)));
+    result_->setPlainText(to_qstring(tools::result_text(simulation)));
 }
 
 } // namespace windows

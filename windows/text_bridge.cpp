@@ -4,7 +4,7 @@
 
 namespace windows {
 
-std::string to_stored(const QString& typed) {
+records::StoredText to_stored(const QString& typed) {
     QString text = typed;
     text.replace(QChar::ParagraphSeparator, '\n');
     text.replace("\r\n", "\n");
@@ -12,14 +12,16 @@ std::string to_stored(const QString& typed) {
     return records::cp1251::encode(text.toStdU32String());
 }
 
-QString from_stored(std::string_view stored) {
+QString from_stored(const records::StoredText& stored) {
     QString text = QString::fromStdU32String(records::cp1251::decode(stored));
     text.replace("\r\n", "\n");
     return text;
 }
 
-QString from_utf8(const std::string& text) {
-    return QString::fromStdString(text);
+QString to_qstring(const std::string& utf8) {
+    QString text = QString::fromStdString(utf8);
+    text.replace("\r\n", "\n");
+    return text;
 }
 
 } // namespace windows

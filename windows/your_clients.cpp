@@ -19,6 +19,20 @@ namespace {
 namespace names = object_names::client_base;
 // Outer size 7545 x 3795 twips; the client area leaves room for the tool window's frame.
 const QSize kClientSize(twips(7545) - 6, twips(3795) - 26);
+
+QString list_caption(int level) {
+    return QString("Клиенты %1 уровня").arg(level);
+}
+
+// The stored values of one client under their labels, a line each.
+QString details_text(const tools::ClientDetails& details) {
+    const auto& card = details.card;
+    const auto field = [&](records::Field f) { return from_stored(card[static_cast<std::size_t>(f)]); };
+    return "Ключ для отправки: " + from_stored(details.package_path) + "\nУровень: " + QString::number(details.level) +
+           "\nИмя/Логин:  " + field(records::Field::Name) + "\nE-mail 1:  " + field(records::Field::Email1) +
+           "\nE-mail 2: " + field(records::Field::Email2) + "\nICQ: " + field(records::Field::ICQ) +
+           "\nWMID (WebMoney): " + field(records::Field::WMID) + "\nДополнительно: " + field(records::Field::Other);
+}
 } // namespace
 
 YourClients::YourClients(const records::Folder& folder, int working_level, QWidget* parent) : QWidget(parent) {
@@ -30,14 +44,14 @@ YourClients::YourClients(const records::Folder& folder, int working_level, QWidg
     build_names();
     build_details();
     open_base(folder);
-    fill(working_level, from_utf8(tools::list_caption(working_level)));
+    fill(working_level, list_caption(working_level));
 }
 
 // One button a level, then one for all levels.
 void YourClients::build_list_buttons() {
     for (std::size_t i = 0; i < names::kListButtons.size(); ++i) {
         const int n = static_cast<int>(i) + 1;
-        const QString text = n <= 7 ? from_utf8(tools::list_caption(n)) : from_utf8(tools::kAllLevelsCaption);
+        const QString text = n <= 7 ? list_caption(n) : QString("Клиенты всех уровней");
         auto* button =
             make_button(this, names::kListButtons[i], text, QRect(8, 32 + static_cast<int>(i) * 24, 150, 22));
         const int level = n <= 7 ? n : tools::kAllLevels;
@@ -66,11 +80,9 @@ void YourClients::build_details() {
 }
 
 void YourClients::open_base(const records::Folder& folder) {
-    try {
-        base_.emplace(records::ClientBase::open(folder));
-    } catch (const records::FileError& error) {
-        report(error);
-    }
+    auto opened = tools::open_client_base(folder);
+    report(this, opened.failure);
+    base_ = std::move(opened.value);
 }
 
 void YourClients::fill(int level, const QString& caption) {
@@ -78,15 +90,13 @@ void YourClients::fill(int level, const QString& caption) {
     const QSignalBlocker blocker(names_);
     names_->clear();
     if (base_) {
-        try {
-            for (const auto& name : tools::list_names(*base_, level)) {
-                // The entry's text is the stored name; its exact bytes go along for the lookup.
-                names_->addItem(from_stored(name.view()),
-                                QByteArray(name.bytes.data(), static_cast<qsizetype>(name.bytes.size())));
-            }
-        } catch (const records::FileError& error) {
-            report(error);
+        const auto listed = tools::list_names(*base_, level);
+        for (const auto& name : listed.value) {
+            // The entry's text is the stored name; its exact bytes go along for the lookup.
+            names_->addItem(from_stored(name.text()),
+                            QByteArray(name.bytes.data(), static_cast<qsizetype>(name.bytes.size())));
         }
+        report(this, listed.failure);
     }
     names_->setCurrentIndex(-1);
     list_caption_->setText(caption);
@@ -96,18 +106,12 @@ void YourClients::show_client(int index) {
     if (!base_ || index < 0) {
         return;
     }
-    try {
-        const auto details = tools::find_details(*base_, names_->itemData(index).toByteArray().toStdString());
-        if (details) {
-            details_->setPlainText(from_stored(*details));
-        }
-    } catch (const records::FileError& error) {
-        report(error);
+    const auto found =
+        tools::find_details(*base_, records::StoredText(names_->itemData(index).toByteArray().toStdString()));
+    if (found.value) {
+        details_->setPlainText(details_text(*found.value));
     }
-}
-
-void YourClients::report(const records::FileError& error) {
-    show_message(this, from_utf8(records::describe(error)));
+    report(this, found.failure);
 }
 
 } // namespace windows

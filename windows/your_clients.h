@@ -25,7 +25,6 @@ private:
     void open_base(const records::Folder& folder);
     void fill(int level, const QString& caption);
     void show_client(int index);
-    void report(const records::FileError& error);
 
     std::optional<records::ClientBase> base_;
     QLabel* list_caption_ = nullptr;

@@ -90,10 +90,10 @@ void YourProfit::build_figures() {
 void YourProfit::show_balance(const records::Folder& folder) {
     const auto balance = tools::compute_balance(folder);
     for (std::size_t i = 0; i < purchases_.size(); ++i) {
-        purchases_[i]->setText(from_utf8(tools::money(balance.buy[i])));
-        sales_[i]->setText(from_utf8(tools::money(balance.sell[i])));
+        purchases_[i]->setText(to_qstring(tools::money(balance.buy[i])));
+        sales_[i]->setText(to_qstring(tools::money(balance.sell[i])));
     }
-    total_->setText(from_utf8(tools::money(balance.total)));
+    total_->setText(to_qstring(tools::money(balance.total)));
 }
 
 void YourProfit::paintEvent(QPaintEvent*) {

@@ -1,7 +1,7 @@
 // YourProfit ("Баланс"): purchases and sales by level, their sums and the net result, computed once at load.
 #pragma once
 
-#include "records/file_system.h"
+#include "records/folder.h"
 
 #include <QWidget>
 #include <array>

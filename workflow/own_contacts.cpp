@@ -1,56 +1,48 @@
 #include "workflow/own_contacts.h"
 
 #include "records/level_file.h"
-#include "workflow/captions.h"
 
 #include <utility>
 #include <vector>
 
 namespace workflow {
 
+using messages::MessageId;
+using messages::Outcome;
 using records::FileError;
 using records::Folder;
 using records::LevelFile;
 
 EditorStart open_own_contacts(const Folder& folder, const Session& session) {
     EditorStart start;
-    start.boxes = records::shown_texts(session.own_card);
+    start.texts = records::shown_texts(session.own_card);
     try {
         start.name_enabled = !records::is_present(folder, records::package_path(1, 1));
     } catch (const FileError& error) {
-        start.failure = Outcome::failed(error);
+        start.failure = Outcome::failed(error.message());
     }
     return start;
 }
 
-Outcome save_own_contacts(const Folder& folder, Session& session, const records::CardTexts& boxes) {
-    if (records::first_non_latin(boxes)) {
-        return Outcome::refused(kBadCharacters);
+Outcome save_own_contacts(const Folder& folder, Session& session, const records::CardTexts& typed) {
+    if (records::first_non_latin(typed)) {
+        return Outcome::refused({.id = MessageId::BadCharacters});
     }
-    const auto card = records::card_from_texts(boxes);
+    const auto card = records::card_from_texts(typed);
     std::vector<std::pair<int, LevelFile::Snapshot>> written;
     try {
-        for (int n = records::kLowestLevel; n <= records::kHighestLevel; ++n) {
-            if (!records::level_held(folder, n)) {
-                continue;
-            }
+        for (const int n : records::held_levels(folder)) {
             auto level_file = LevelFile::open(folder, n, true);
-            auto before = level_file.snapshot(records::kHolderRecord, 1);
-            try {
-                level_file.write_card(records::kHolderRecord, card);
-                level_file.flush();
-            } catch (const FileError&) {
-                written.emplace_back(n, std::move(before));
-                throw;
-            }
-            written.emplace_back(n, std::move(before));
+            written.emplace_back(n, level_file.snapshot(records::kHolderRecord, 1));
+            level_file.write_card(records::kHolderRecord, card);
+            level_file.flush();
         }
     } catch (const FileError& error) {
         // The level files must not disagree: every one written so far gets its old record 3 back.
         for (const auto& file : written) {
             records::best_effort([&] { LevelFile::open(folder, file.first, true).restore(file.second); });
         }
-        return Outcome::failed(error);
+        return Outcome::failed(error.message());
     }
     session.own_card = card;
     return Outcome::done();

@@ -1,23 +1,24 @@
-// The own contacts editor's operations: what its boxes start with, and saving the edited card.
+// Editing the own card: the texts the editing starts from, and saving the edited card into every held level file.
 #pragma once
 
-#include "workflow/outcome.h"
 #include "workflow/session.h"
 
+#include "messages/outcome.h"
 #include "records/contact_card.h"
+#include "records/file_system.h"
 
 namespace workflow {
 
 struct EditorStart {
-    records::CardTexts boxes; // the own card's fields trimmed
-    bool name_enabled = true; // false once clients\key1_1.lvk is present
-    Outcome failure;
+    records::CardTexts texts; // the own card's fields trimmed
+    bool name_enabled = true; // false once clients\key1_1.lvk is present: the name then stays as it is
+    messages::Outcome failure;
 };
 
 EditorStart open_own_contacts(const records::Folder& folder, const Session& session);
 
-// boxes: the six texts in field order, windows-1251. Done means saved (the window closes); Refused and Failed leave
-// the own card and every level file as they were: files already written are put back.
-Outcome save_own_contacts(const records::Folder& folder, Session& session, const records::CardTexts& boxes);
+// typed: the six texts in field order. Done means saved; Refused and Failed leave the own card and every level file
+// as they were: files already written are put back.
+messages::Outcome save_own_contacts(const records::Folder& folder, Session& session, const records::CardTexts& typed);
 
 } // namespace workflow

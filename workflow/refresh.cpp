@@ -2,17 +2,19 @@
 
 #include "records/level_file.h"
 
+#include <algorithm>
+
 namespace workflow {
 
 using records::FileError;
 using records::Folder;
 using records::LevelFile;
 
+namespace {
 void write_own_card(const Folder& folder, int level, const records::ContactCard& card) {
     {
         const auto reading = LevelFile::open(folder, level, false);
-        constexpr auto holder_end = records::kHolderRecord * records::kLevelRecord;
-        if (reading.size() >= holder_end && reading.card(records::kHolderRecord) == card) {
+        if (reading.holds(records::kHolderRecord) && reading.card(records::kHolderRecord) == card) {
             return;
         }
     }
@@ -20,6 +22,7 @@ void write_own_card(const Folder& folder, int level, const records::ContactCard&
     writing.write_card(records::kHolderRecord, card);
     writing.flush();
 }
+} // namespace
 
 RefreshResult refresh(const Folder& folder, Session& session) {
     RefreshResult result;
@@ -28,16 +31,15 @@ RefreshResult refresh(const Folder& folder, Session& session) {
     }
     result.ran = true;
     try {
-        if (records::level_held(folder, 1)) {
+        const auto held = records::held_levels(folder);
+        if (std::find(held.begin(), held.end(), 1) != held.end()) {
             session.own_card = LevelFile::open(folder, 1, false).card(records::kHolderRecord);
         }
-        for (int n = records::kLowestLevel; n <= records::kHighestLevel; ++n) {
-            if (records::level_held(folder, n)) {
-                write_own_card(folder, n, session.own_card);
-            }
+        for (const int n : held) {
+            write_own_card(folder, n, session.own_card);
         }
     } catch (const FileError& error) {
-        result.failure = Outcome::failed(error);
+        result.failure = messages::Outcome::failed(error.message());
     }
     result.shown = records::shown_texts(session.own_card);
     return result;

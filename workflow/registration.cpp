@@ -1,29 +1,30 @@
 #include "workflow/registration.h"
 
-#include "records/client_base.h"
 #include "records/level_file.h"
-#include "workflow/captions.h"
 
 #include <cstring>
+#include <optional>
+#include <string>
 
 namespace workflow {
 
+using messages::MessageId;
+using messages::Outcome;
 using records::ClientBase;
 using records::FileError;
 using records::Folder;
 
 namespace {
-// The stored 20-character name with its spaces trimmed equals the typed name, without building the trimmed copy.
-bool equals_trimmed(const char* stored, std::string_view typed) {
-    constexpr std::size_t width = records::field_width(records::Field::Name);
+// The stored name with its spaces trimmed equals the typed name, without building the trimmed copy.
+bool equals_trimmed(std::string_view stored, std::string_view typed) {
     std::size_t first = 0;
-    while (first < width && stored[first] == ' ') {
+    while (first < stored.size() && stored[first] == ' ') {
         ++first;
     }
-    if (width - first < typed.size() || std::memcmp(stored + first, typed.data(), typed.size()) != 0) {
+    if (stored.size() - first < typed.size() || std::memcmp(stored.data() + first, typed.data(), typed.size()) != 0) {
         return false;
     }
-    for (std::size_t i = first + typed.size(); i < width; ++i) {
+    for (std::size_t i = first + typed.size(); i < stored.size(); ++i) {
         if (stored[i] != ' ') {
             return false;
         }
@@ -31,62 +32,66 @@ bool equals_trimmed(const char* stored, std::string_view typed) {
     // A typed name that ends in a space cannot equal a trimmed one; nor can an empty one match a blank name.
     return !typed.empty() && typed.back() != ' ' && typed.front() != ' ';
 }
+
+// The refusals that need no file: a name must be typed, and every text must keep the character rule.
+std::optional<Outcome> refusal_of_typed(const records::CardTexts& typed) {
+    if (typed[static_cast<std::size_t>(records::Field::Name)].empty()) {
+        return Outcome::refused({.id = MessageId::EnterName});
+    }
+    if (records::first_non_latin(typed)) {
+        return Outcome::refused({.id = MessageId::BadCharacters});
+    }
+    return std::nullopt;
+}
+
+// The base record after the package: when the record cannot be written, the new package goes again.
+void add_client_record(ClientBase& base, const records::FreeSlot& slot, const Folder& folder, int level,
+                       const std::string& path, const records::ContactCard& client) {
+    records::ClientRecord record;
+    record.level = static_cast<std::int16_t>(level);
+    record.store_package_path(path);
+    record.card = client;
+    try {
+        base.append(slot, record);
+    } catch (const FileError&) {
+        records::best_effort([&] { records::remove_file(folder, path); });
+        throw;
+    }
+}
 } // namespace
 
-bool name_taken(const Folder& folder, std::string_view typed_name) {
-    const auto base = ClientBase::open(folder);
+bool name_taken(const ClientBase& base, const records::StoredText& typed_name) {
     bool taken = false;
-    base.scan(base.whole_count(), [&](std::int64_t, std::string_view record) {
-        taken = equals_trimmed(record.data() + 24, typed_name);
+    base.scan(base.whole_count(), [&](std::int64_t, records::ClientRecordView record) {
+        taken = equals_trimmed(record.stored_name(), typed_name.view());
         return !taken;
     });
     return taken;
 }
 
 Outcome register_client(const Folder& folder, const Session& session, const records::CardTexts& typed) {
-    const std::string& name = typed[static_cast<std::size_t>(records::Field::Name)];
-    if (name.empty()) {
-        return Outcome::refused(kEnterName);
-    }
-    if (records::first_non_latin(typed)) {
-        return Outcome::refused(kBadCharacters);
+    if (auto refusal = refusal_of_typed(typed)) {
+        return *refusal;
     }
     const int level = session.working_level;
-    std::string path;
     try {
-        if (name_taken(folder, name)) {
-            return Outcome::refused(kNameTaken);
+        auto base = ClientBase::open(folder);
+        if (name_taken(base, typed[static_cast<std::size_t>(records::Field::Name)])) {
+            return Outcome::refused({.id = MessageId::NameTaken});
         }
-        records::Chain chain;
-        {
-            const auto level_file = records::LevelFile::open(folder, level, false);
-            for (std::size_t i = 0; i < chain.size(); ++i) {
-                chain[i] = level_file.card(records::kHolderRecord + static_cast<int>(i));
-            }
+        const auto chain = records::read_chain(records::LevelFile::open(folder, level, false));
+        const std::string path = records::package_path(level, records::free_package_number(folder, level));
+        const auto slot = base.free_slot();
+        if (!slot) {
+            return Outcome::refused({.id = MessageId::BaseFull, .number = records::kMaxClients});
         }
-        path = records::package_path(level, records::free_package_number(folder, level));
         const auto client = records::card_from_texts(typed);
-        if (ClientBase::open(folder).next_position() > records::kMaxClients) {
-            return Outcome::refused(kBaseFull);
-        }
         records::write_package(folder, path, client, chain);
-        try {
-            records::ClientRecord record;
-            record.level = static_cast<std::int16_t>(level);
-            record.store_package_path(path);
-            record.card = client;
-            ClientBase::open(folder).append(record);
-        } catch (const FileError&) {
-            records::best_effort([&] { records::remove_file(folder, path); });
-            throw;
-        } catch (const records::ClientBaseFull&) {
-            records::best_effort([&] { records::remove_file(folder, path); });
-            return Outcome::refused(kBaseFull);
-        }
+        add_client_record(base, *slot, folder, level, path, client);
+        return Outcome::done({.id = MessageId::PackageReady, .path = path});
     } catch (const FileError& error) {
-        return Outcome::failed(error);
+        return Outcome::failed(error.message());
     }
-    return Outcome::done(package_ready_message(path));
 }
 
 } // namespace workflow

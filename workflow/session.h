@@ -1,4 +1,4 @@
-// The two pieces of state the member's work runs on, owned by the main window and passed to every operation.
+// The two pieces of state the member's work runs on, kept by the caller between operations and passed to each.
 #pragma once
 
 #include "records/contact_card.h"

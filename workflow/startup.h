@@ -1,26 +1,26 @@
-// Start-up of the program after the splash: the folders keys and clients, and the scan for held levels.
+// Start-up of the program: the folders keys and clients, and the scan for held levels.
 #pragma once
 
-#include "workflow/outcome.h"
 #include "workflow/session.h"
 
-#include <string>
+#include "messages/outcome.h"
+#include "records/file_system.h"
+
 #include <vector>
 
 namespace workflow {
 
 // Creates keys, then clients, where nothing of that name exists (a folder or an ordinary file both count).
 // On a failure a folder created by this call is removed again.
-Outcome create_folders(const records::Folder& folder);
+messages::Outcome create_folders(const records::Folder& folder);
 
 struct ScanResult {
-    std::vector<int> loaded; // the held levels in ascending order; each enables its button
-    std::string level_info;  // captions of the last level loaded; empty when none is held
-    std::string level_info2;
-    Outcome failure; // Failed when a level file could not be read; the scan still enables its level
+    std::vector<int> loaded;   // the held levels in ascending order, the last one the working level
+    messages::Outcome failure; // the first failure; a level whose file could not be read still counts as held
 };
 
-// For N = 1..7: a held level becomes the working level and its record 3 the own card.
+// For N = 1..7: a held level becomes the working level and its record 3 the own card. A failed lookup skips its
+// level, a failed read keeps the level; the scan carries on either way.
 ScanResult startup_scan(const records::Folder& folder, Session& session);
 
 } // namespace workflow

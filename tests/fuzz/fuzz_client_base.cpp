@@ -5,19 +5,21 @@
 #include "tools/client_queries.h"
 #include "workflow/registration.h"
 
+#include <algorithm>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzing::put("base.lvk", data, size);
-    const std::string typed(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, 20));
-    (void)workflow::name_taken(fuzzing::folder(), typed);
+    const records::StoredText typed(
+        std::string_view(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, 20)));
     const auto base = records::ClientBase::open(fuzzing::folder());
+    (void)workflow::name_taken(base, typed);
     for (int level = tools::kAllLevels; level <= 7; ++level) {
         (void)tools::list_names(base, level);
     }
-    const auto names = tools::list_names(base, tools::kAllLevels);
+    const auto names = tools::list_names(base, tools::kAllLevels).value;
     for (std::size_t i = 0; i < names.size() && i < 16; ++i) {
-        (void)tools::find_details(base, names[i].view());
+        (void)tools::find_details(base, names[i].text());
     }
     (void)tools::find_details(base, typed);
     return 0;

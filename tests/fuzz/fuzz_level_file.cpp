@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const bool next_held : {false, true}) {
         const auto decision = workflow::decide_order(next_held, date, count, 46378.0);
         if (decision == workflow::OrderDecision::Order) {
-            (void)workflow::order_text(level.card(count + 5));
+            (void)workflow::order_text(level.card(records::kFirstUplineRecord + count));
         }
     }
     return 0;

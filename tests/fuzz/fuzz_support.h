@@ -1,29 +1,26 @@
 // One working folder for the whole fuzzing run, in the temporary folder.
 #pragma once
 
-#include "records/file_system.h"
+#include "samples/scratch_folder.h"
 
-#include <filesystem>
-#include <fstream>
-#include <random>
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace fuzzing {
 
-inline const records::Folder& folder() {
-    static const records::Folder made = [] {
-        std::random_device rd;
-        const auto root = std::filesystem::temp_directory_path() / ("ladderwise-fuzz-" + std::to_string(rd()));
-        std::filesystem::create_directories(root / "keys");
-        std::filesystem::create_directories(root / "clients");
-        return records::Folder(root);
-    }();
+inline const samples::ScratchFolder& scratch() {
+    static const samples::ScratchFolder made("fuzz");
     return made;
 }
 
+inline const records::Folder& folder() {
+    return scratch().folder();
+}
+
 inline void put(const std::string& relative, const std::uint8_t* data, std::size_t size) {
-    std::ofstream out(folder().native(relative), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    scratch().write(relative, std::string_view(reinterpret_cast<const char*>(data), size));
 }
 
 } // namespace fuzzing

@@ -1,8 +1,10 @@
 #include "records/contact_card.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 using namespace records;
+using testing_support::texts;
 
 TEST(ContactCard, StoringFitsTextToTheFieldWidth) {
     struct Case {
@@ -18,7 +20,7 @@ TEST(ContactCard, StoringFitsTextToTheFieldWidth) {
     };
     for (const auto& c : cases) {
         auto card = ContactCard::blank();
-        card.store(Field::Name, c.typed);
+        card.store(Field::Name, StoredText(c.typed));
         EXPECT_EQ(card.field(Field::Name), c.stored) << c.typed;
         EXPECT_EQ(card.field(Field::Email1), std::string(30, ' ')) << "neighbour untouched";
     }
@@ -26,16 +28,16 @@ TEST(ContactCard, StoringFitsTextToTheFieldWidth) {
 
 TEST(ContactCard, ShowingTrimsOnlySpaces) {
     auto card = ContactCard::blank();
-    card.store(Field::Name, "  abc  ");
-    EXPECT_EQ(card.shown(Field::Name), "abc");
-    card.store(Field::Email1, "     ");
-    EXPECT_EQ(card.shown(Field::Email1), "");
-    card.store(Field::Other, "\tline one\r\nline two\t ");
-    EXPECT_EQ(card.shown(Field::Other), "\tline one\r\nline two\t");
+    card.store(Field::Name, StoredText("  abc  "));
+    EXPECT_EQ(card.shown(Field::Name).bytes(), "abc");
+    card.store(Field::Email1, StoredText("     "));
+    EXPECT_EQ(card.shown(Field::Email1).bytes(), "");
+    card.store(Field::Other, StoredText("\tline one\r\nline two\t "));
+    EXPECT_EQ(card.shown(Field::Other).bytes(), "\tline one\r\nline two\t");
 }
 
 TEST(ContactCard, LayoutAndRoundTrip) {
-    const auto card = card_from_texts({"name", "e1@x", "e2@x", "12345", "Z1", "a\r\nb"});
+    const auto card = card_from_texts(texts({"name", "e1@x", "e2@x", "12345", "Z1", "a\r\nb"}));
     char bytes[kCardSize];
     card.to_bytes(bytes);
     const std::string raw(bytes, kCardSize);
@@ -59,9 +61,9 @@ TEST(ContactCard, CharacterRule) {
 }
 
 TEST(ContactCard, FirstFailingFieldFollowsTheCheckOrder) {
-    CardTexts texts = {"\xC0", "ok", "ok", "ok", "ok", "\xC1"};
-    EXPECT_EQ(first_non_latin(texts), Field::Name);
-    texts[static_cast<int>(Field::WMID)].assign(1, '\xC2'); // GCC 12 warns falsely on assigning a one-character literal
-    EXPECT_EQ(first_non_latin(texts), Field::WMID);
-    EXPECT_EQ(first_non_latin({"a", "b", "c", "d", "e", "f"}), std::nullopt);
+    CardTexts typed = texts({"\xC0", "ok", "ok", "ok", "ok", "\xC1"});
+    EXPECT_EQ(first_non_latin(typed), Field::Name);
+    typed[static_cast<int>(Field::WMID)] = StoredText("\xC2");
+    EXPECT_EQ(first_non_latin(typed), Field::WMID);
+    EXPECT_EQ(first_non_latin(texts({"a", "b", "c", "d", "e", "f"})), std::nullopt);
 }

@@ -2,6 +2,7 @@
 // bounds (run under AddressSanitizer in the asan preset).
 #include "records/client_base.h"
 #include "records/level_file.h"
+#include "records/numbers.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,14 @@ using namespace records;
 using namespace testing_support;
 
 namespace {
+// A record's bytes in content: as far as the content reaches, then zeros.
+std::string stored_record(const std::string& content, std::int64_t record, std::size_t length) {
+    const auto offset = static_cast<std::size_t>(record - 1) * length;
+    std::string bytes = offset < content.size() ? content.substr(offset, length) : std::string();
+    bytes.resize(length, '\0');
+    return bytes;
+}
+
 std::string random_bytes(std::size_t n, unsigned seed) {
     std::mt19937 gen(seed);
     std::string s(n, '\0');
@@ -41,15 +50,13 @@ TEST(DamagedFiles, LevelFilesReadWithoutFault) {
         const auto level = LevelFile::open(t.folder(), 1, false);
         for (int record = 1; record <= 9; ++record) {
             const auto c = level.card(record);
-            const auto offset = static_cast<std::size_t>(record - 1) * 152;
-            const std::string expected = offset < content.size() ? content.substr(offset, 152) : std::string();
-            EXPECT_EQ(std::string(c.bytes.data(), expected.size()), expected) << label;
-            EXPECT_EQ(std::string(c.bytes.data() + expected.size(), 152 - expected.size()),
-                      std::string(152 - expected.size(), '\0'))
-                << label;
+            EXPECT_EQ(std::string(c.bytes.data(), 152), stored_record(content, record, 152)) << label;
         }
-        (void)level.order_date();
-        (void)level.order_count();
+        // Compared bit for bit: damaged bytes may well make a NaN.
+        char date[8];
+        write_double(date, level.order_date());
+        EXPECT_EQ(std::string(date, 8), stored_record(content, 8, 152).substr(0, 8)) << label;
+        EXPECT_EQ(level.order_count(), read_int16(stored_record(content, 9, 152).data())) << label;
     }
 }
 
@@ -59,8 +66,10 @@ TEST(DamagedFiles, ClientBasesScanWithoutFault) {
         t.write("base.lvk", content);
         const auto base = ClientBase::open(t.folder());
         std::int64_t visited = 0;
-        base.scan(base.whole_count() + 1, [&](std::int64_t, std::string_view record) {
-            EXPECT_EQ(record.size(), 176u);
+        base.scan(base.whole_count() + 1, [&](std::int64_t number, ClientRecordView record) {
+            const auto expected = stored_record(content, number, 176);
+            EXPECT_EQ(record.card(), std::string_view(expected).substr(24)) << label;
+            EXPECT_EQ(record.stored_level(), read_int16(expected.data() + 2)) << label;
             ++visited;
             return true;
         });

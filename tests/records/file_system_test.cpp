@@ -1,8 +1,11 @@
+#include "records/file_replacement.h"
 #include "records/file_system.h"
 #include "tests/support/temp_folder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <system_error>
 
 using namespace records;
 using testing_support::TempFolder;
@@ -54,21 +57,77 @@ TEST(FileSystem, ReplaceFileLeavesNoTemporary) {
     replace_file(t.folder(), "level2.txt", "new");
     EXPECT_EQ(t.read("level2.txt"), "new");
     EXPECT_EQ(t.snapshot().size(), 1u);
+    replace_file(t.folder(), "level3.txt", "first");
+    EXPECT_EQ(t.read("level3.txt"), "first");
+    EXPECT_EQ(t.snapshot().size(), 2u);
+}
+
+TEST(FileSystem, AnUncommittedReplacementBringsTheOldFileBack) {
+    TempFolder t;
+    t.write("level2.txt", "old");
+    {
+        FileReplacement replacement(t.folder(), "level2.txt", "new");
+        EXPECT_EQ(t.read("level2.txt"), "new");
+    }
+    EXPECT_EQ(t.read("level2.txt"), "old");
+    EXPECT_EQ(t.snapshot().size(), 1u);
+    { FileReplacement replacement(t.folder(), "level3.txt", "new"); }
+    EXPECT_FALSE(t.exists("level3.txt")) << "a file that was not there goes again";
+    EXPECT_EQ(t.snapshot().size(), 1u);
 }
 
 TEST(FileSystem, InjectedFailureHitsTheArmedCallOnly) {
     TempFolder t;
-    fault::arm(2, ENOSPC);
-    EXPECT_NO_THROW(is_present(t.folder(), "a"));
-    try {
-        is_present(t.folder(), "b");
-        FAIL() << "second call did not fail";
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.path(), "b");
-        EXPECT_EQ(e.code(), ENOSPC);
-        EXPECT_EQ(describe(e), "Не удалось проверить наличие файла b: " + e.reason());
+    {
+        const fault::Armed armed(2, ENOSPC);
+        EXPECT_NO_THROW(is_present(t.folder(), "a"));
+        try {
+            is_present(t.folder(), "b");
+            FAIL() << "second call did not fail";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.path(), "b");
+            EXPECT_EQ(e.code(), ENOSPC);
+            EXPECT_EQ(e.message(), (messages::Message{.id = messages::MessageId::CannotLookUp,
+                                                      .path = "b",
+                                                      .reason = std::system_category().message(ENOSPC)}));
+        }
+        EXPECT_NO_THROW(is_present(t.folder(), "c"));
+        EXPECT_EQ(fault::calls(), 3);
     }
-    EXPECT_NO_THROW(is_present(t.folder(), "c"));
-    EXPECT_EQ(fault::calls(), 3);
-    fault::disarm();
+    EXPECT_EQ(fault::calls(), 0) << "the guard's end disarms and starts the count again";
+    EXPECT_NO_THROW(is_present(t.folder(), "a"));
+    EXPECT_NO_THROW(is_present(t.folder(), "b")) << "no longer armed";
+}
+
+TEST(FileSystem, EachFailingActionHasItsMessage) {
+    const std::pair<FileAction, messages::MessageId> cases[] = {
+        {FileAction::Create, messages::MessageId::CannotCreateFile},
+        {FileAction::Open, messages::MessageId::CannotOpenFile},
+        {FileAction::Read, messages::MessageId::CannotReadFile},
+        {FileAction::Write, messages::MessageId::CannotWriteFile},
+        {FileAction::Flush, messages::MessageId::CannotFlushFile},
+        {FileAction::Resize, messages::MessageId::CannotResizeFile},
+        {FileAction::Rename, messages::MessageId::CannotRenameFile},
+        {FileAction::Remove, messages::MessageId::CannotRemove},
+        {FileAction::MakeFolder, messages::MessageId::CannotMakeFolder},
+        {FileAction::Lookup, messages::MessageId::CannotLookUp},
+    };
+    for (const auto& [action, id] : cases) {
+        const auto message = FileError("keys\\key1.lvk", action, EIO, "why").message();
+        EXPECT_EQ(message.id, id);
+        EXPECT_EQ(message.path, "keys\\key1.lvk");
+        EXPECT_EQ(message.reason, "why");
+    }
+}
+
+TEST(FileSystem, ListedNamesCompareLikeTheFileSystemDoes) {
+    TempFolder t;
+    t.write("clients/KEY1_1.LVK", "x");
+    t.write("clients/key1_2.lvk", "x");
+    t.make_dirs("clients/key1_3.lvk");
+    auto names = present_files(t.folder(), "clients");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{listing_form("KEY1_1.LVK"), listing_form("key1_2.lvk")}));
+    EXPECT_EQ(listing_form("KEY1_1.LVK") == listing_form("key1_1.lvk"), names_ignore_case());
+    EXPECT_TRUE(present_files(t.folder(), "nowhere").empty());
 }

@@ -7,10 +7,19 @@
 using namespace records;
 using namespace testing_support;
 
-TEST(LevelFile, PathsUseBackslashesAndPlainNumbers) {
-    EXPECT_EQ(level_file_path(1), "keys\\key1.lvk");
-    EXPECT_EQ(package_path(2, 10), "clients\\key2_10.lvk");
-    EXPECT_EQ(package_path(1, 1000), "clients\\key1_1000.lvk");
+TEST(LevelFile, PathsNameTheFilesInTheirFolders) {
+    TempFolder t;
+    t.write("keys/key3.lvk", level_file_bytes(sample_chain("c")));
+    EXPECT_TRUE(level_held(t.folder(), 3));
+    EXPECT_EQ(LevelFile::open(t.folder(), 3, false).card(kHolderRecord), sample_chain("c")[0]);
+    for (int m = 1; m <= 9; ++m) {
+        t.write("clients/key2_" + std::to_string(m) + ".lvk", "");
+    }
+    const auto number = free_package_number(t.folder(), 2);
+    EXPECT_EQ(number, 10) << "numbers in plain decimal, 10 after 9";
+    write_package(t.folder(), package_path(2, number), card("client"), {});
+    EXPECT_EQ(t.read("clients/key2_10.lvk").size(), kPackageSize);
+    EXPECT_EQ(listing_form(package_file_name(2, number)), listing_form("key2_10.lvk"));
 }
 
 TEST(LevelFile, PackageHoldsClientAndChainWithZeroFirstRecords) {
@@ -21,14 +30,29 @@ TEST(LevelFile, PackageHoldsClientAndChainWithZeroFirstRecords) {
     const auto bytes = t.read("clients/key2_1.lvk");
     ASSERT_EQ(bytes.size(), 1064u);
     EXPECT_EQ(bytes.substr(0, 304), std::string(304, '\0'));
-    const auto package = LevelFile::open_path(t.folder(), "clients\\key2_1.lvk", false);
-    EXPECT_EQ(package.card(3), card("client"));
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(package.card(4 + i), chain[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(ContactCard::from_bytes(bytes.data() + 304), card("client"));
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(ContactCard::from_bytes(bytes.data() + 456 + i * 152), chain[i]);
     }
-    // Read as a level file, records 8 and 9 lie past the end.
-    EXPECT_EQ(package.order_date(), 0.0);
-    EXPECT_EQ(package.order_count(), 0);
+}
+
+TEST(LevelFile, TheChainIsRecordsThreeToSix) {
+    TempFolder t;
+    const auto cards = sample_chain();
+    t.write("keys/key1.lvk", level_file_bytes(cards));
+    const auto chain = read_chain(LevelFile::open(t.folder(), 1, false));
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        EXPECT_EQ(chain[i], cards[i]);
+    }
+}
+
+TEST(LevelFile, ARecordIsHeldOnlyWhole) {
+    TempFolder t;
+    t.write("keys/key1.lvk", std::string(3 * 152 - 1, 'x'));
+    EXPECT_TRUE(LevelFile::open(t.folder(), 1, false).holds(2));
+    EXPECT_FALSE(LevelFile::open(t.folder(), 1, false).holds(kHolderRecord));
+    t.write("keys/key1.lvk", std::string(3 * 152, 'x'));
+    EXPECT_TRUE(LevelFile::open(t.folder(), 1, false).holds(kHolderRecord));
 }
 
 TEST(LevelFile, RecordThreeRewriteChangesOnlyItsBytes) {

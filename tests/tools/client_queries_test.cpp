@@ -2,6 +2,7 @@
 #include "tests/support/temp_folder.h"
 #include "tools/client_queries.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using namespace records;
@@ -16,12 +17,14 @@ protected:
         r.level = static_cast<std::int16_t>(level);
         r.store_package_path(path);
         r.card = card(name, "  " + name + "@example.org", "", "", "Z9", other);
-        ClientBase::open(t.folder()).append(r);
+        auto base = ClientBase::open(t.folder());
+        base.append(*base.free_slot(), r);
     }
-    static std::string padded(const std::string& name) { return name + std::string(20 - name.size(), ' '); }
-    static std::vector<std::string> texts(const std::vector<StoredName>& names) {
+    static StoredText padded(const std::string& name) { return StoredText(name + std::string(20 - name.size(), ' ')); }
+    static std::vector<std::string> names(const messages::Result<std::vector<StoredName>>& listed) {
+        EXPECT_EQ(listed.failure.kind, messages::Outcome::Kind::Nothing);
         std::vector<std::string> out;
-        for (const auto& n : names) {
+        for (const auto& n : listed.value) {
             out.emplace_back(n.view());
         }
         return out;
@@ -31,10 +34,13 @@ protected:
 } // namespace
 
 TEST_F(ClientQueries, EmptyBaseListsNothing) {
-    const auto base = ClientBase::open(t.folder());
-    EXPECT_TRUE(list_names(base, 1).empty());
-    EXPECT_TRUE(list_names(base, kAllLevels).empty());
-    EXPECT_FALSE(find_details(base, padded("x")));
+    const auto opened = open_client_base(t.folder());
+    ASSERT_TRUE(opened.value);
+    EXPECT_TRUE(t.exists("base.lvk")) << "a missing base is created empty";
+    const auto& base = *opened.value;
+    EXPECT_TRUE(names(list_names(base, 1)).empty());
+    EXPECT_TRUE(names(list_names(base, kAllLevels)).empty());
+    EXPECT_FALSE(find_details(base, padded("x")).value);
 }
 
 TEST_F(ClientQueries, ListsFilterByLevelInRecordOrderWithPadding) {
@@ -42,10 +48,10 @@ TEST_F(ClientQueries, ListsFilterByLevelInRecordOrderWithPadding) {
     add("bob", 3, "clients\\key3_1.lvk");
     add("cid", 1, "clients\\key1_2.lvk");
     const auto base = ClientBase::open(t.folder());
-    EXPECT_EQ(texts(list_names(base, 1)), (std::vector<std::string>{padded("ann"), padded("cid")}));
-    EXPECT_TRUE(list_names(base, 2).empty());
-    EXPECT_EQ(texts(list_names(base, kAllLevels)),
-              (std::vector<std::string>{padded("ann"), padded("bob"), padded("cid")}));
+    EXPECT_EQ(names(list_names(base, 1)), (std::vector<std::string>{padded("ann").bytes(), padded("cid").bytes()}));
+    EXPECT_TRUE(names(list_names(base, 2)).empty());
+    EXPECT_EQ(names(list_names(base, kAllLevels)),
+              (std::vector<std::string>{padded("ann").bytes(), padded("bob").bytes(), padded("cid").bytes()}));
 }
 
 TEST_F(ClientQueries, DetailsOfTheLastMatchingRecord) {
@@ -53,22 +59,23 @@ TEST_F(ClientQueries, DetailsOfTheLastMatchingRecord) {
     add("bob", 3, "clients\\key3_1.lvk", "two\r\nlines");
     add("twin", 2, "clients\\key2_1.lvk", "second");
     const auto base = ClientBase::open(t.folder());
-    const auto twin = find_details(base, padded("twin"));
+    const auto twin = find_details(base, padded("twin")).value;
     ASSERT_TRUE(twin);
-    EXPECT_NE(twin->find("second"), std::string::npos);
-    EXPECT_FALSE(find_details(base, "twin")) << "the stored 20 characters must match";
-    const auto bob = find_details(base, padded("bob"));
+    EXPECT_EQ(twin->level, 2);
+    EXPECT_EQ(twin->card[5].bytes(), "second");
+    EXPECT_FALSE(find_details(base, StoredText("twin")).value) << "the stored 20 characters must match";
+    const auto bob = find_details(base, padded("bob")).value;
     ASSERT_TRUE(bob);
-    EXPECT_EQ(*bob, cp1251::from_utf8("Ключ для отправки: clients\\key3_1.lvk\r\nУровень: 3\r\nИмя/Логин:  bob\r\n"
-                                      "E-mail 1:  bob@example.org\r\nE-mail 2: \r\nICQ: \r\nWMID (WebMoney): Z9\r\n"
-                                      "Дополнительно: two\r\nlines"));
+    EXPECT_EQ(bob->package_path.bytes(), "clients\\key3_1.lvk");
+    EXPECT_EQ(bob->level, 3);
+    EXPECT_EQ(bob->card, texts({"bob", "bob@example.org", "", "", "Z9", "two\r\nlines"})) << "values trimmed";
 }
 
 TEST_F(ClientQueries, AppendsAreSeenThroughAnOpenHandle) {
     const auto base = ClientBase::open(t.folder());
     add("late", 2, "clients\\key2_1.lvk");
-    EXPECT_EQ(list_names(base, 2).size(), 1u);
-    EXPECT_TRUE(find_details(base, padded("late")));
+    EXPECT_EQ(list_names(base, 2).value.size(), 1u);
+    EXPECT_TRUE(find_details(base, padded("late")).value);
 }
 
 TEST_F(ClientQueries, APartialTailIsListedNeverButReadForDetailsWhenRoundingReachesIt) {
@@ -77,9 +84,35 @@ TEST_F(ClientQueries, APartialTailIsListedNeverButReadForDetailsWhenRoundingReac
     std::string tail = bytes.substr(0, 100); // a second "ann" cut at 100 bytes: name ends at byte 44
     t.write("base.lvk", bytes + tail);
     const auto base = ClientBase::open(t.folder());
-    EXPECT_EQ(list_names(base, 1).size(), 1u);
-    const auto details = find_details(base, padded("ann"));
+    EXPECT_EQ(list_names(base, 1).value.size(), 1u);
+    const auto details = find_details(base, padded("ann")).value;
     ASSERT_TRUE(details);
-    EXPECT_NE(details->find(cp1251::from_utf8("Дополнительно: ")), std::string::npos);
-    EXPECT_EQ(details->find("x", details->size() - 2), std::string::npos) << "the tail's Other reads as zeros";
+    EXPECT_EQ(details->card[0].bytes(), "ann");
+    EXPECT_EQ(details->card[5].bytes(), std::string(50, '\0')) << "the tail's Other reads as zeros";
+}
+
+TEST_F(ClientQueries, AFailedReadIsReportedInTheResult) {
+    add("ann", 1, "clients\\key1_1.lvk");
+    const auto base = ClientBase::open(t.folder());
+    for (int call = 1; call <= 2; ++call) {
+        const fault::Armed armed(call, EIO);
+        const auto listed = list_names(base, kAllLevels);
+        EXPECT_TRUE(listed.value.empty());
+        EXPECT_EQ(listed.failure.kind, messages::Outcome::Kind::Failed);
+        ASSERT_TRUE(listed.failure.message);
+        EXPECT_EQ(listed.failure.message->id, messages::MessageId::CannotReadFile);
+        EXPECT_EQ(listed.failure.message->path, "base.lvk");
+    }
+    {
+        const fault::Armed armed(1, EIO);
+        const auto found = find_details(base, padded("ann"));
+        EXPECT_FALSE(found.value);
+        EXPECT_EQ(found.failure.kind, messages::Outcome::Kind::Failed);
+    }
+    {
+        const fault::Armed armed(1, EACCES);
+        const auto opened = open_client_base(t.folder());
+        EXPECT_FALSE(opened.value);
+        EXPECT_EQ(opened.failure.message->id, messages::MessageId::CannotOpenFile);
+    }
 }

@@ -21,17 +21,12 @@ float giving(int n) {
 }
 } // namespace
 
-TEST(Simulation, ResultTextOfKnownCounts) {
-    Simulation s;
-    s.counts = {4, 10, 35, 120, 420, 1500, 5200};
-    for (std::size_t k = 0; k < 7; ++k) {
-        s.amounts[k] = s.counts[k] * kCalculatorPrices[k] - kCalculatorPrices[k];
-        s.total += s.amounts[k];
-    }
-    EXPECT_EQ(result_text(s), "Level 1: 4 clients = 30$\r\nLevel 2: 10 clients = 180$\r\n"
-                              "Level 3: 35 clients = 1360$\r\nLevel 4: 120 clients = 9520$\r\n"
-                              "Level 5: 420 clients = 67040$\r\nLevel 6: 1500 clients = 479680$\r\n"
-                              "Level 7: 5200 clients = 3327360$\r\n\r\nTotal  : 3885170$");
+TEST(Simulation, ResultTextOfARunWithKnownDraws) {
+    Scripted two{giving(2)};
+    EXPECT_EQ(result_text(simulate(4, two)), "Level 1: 4 clients = 30$\r\nLevel 2: 8 clients = 140$\r\n"
+                                             "Level 3: 16 clients = 600$\r\nLevel 4: 32 clients = 2480$\r\n"
+                                             "Level 5: 64 clients = 10080$\r\nLevel 6: 128 clients = 40640$\r\n"
+                                             "Level 7: 256 clients = 163200$\r\n\r\nTotal  : 217170$");
 }
 
 TEST(Simulation, ZeroAndNegativeStarts) {

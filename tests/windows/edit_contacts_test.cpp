@@ -82,8 +82,8 @@ private slots:
         child<QLineEdit>(editor, "MyEmail1")->setText("new@example.org");
         click(editor, "Комманда1");
         const auto stored = records::LevelFile::open(m.t.folder(), 1, false).card(3);
-        QCOMPARE(stored.shown(records::Field::Name), std::string("me"));
-        QCOMPARE(stored.shown(records::Field::Email1), std::string("new@example.org"));
+        QCOMPARE(stored.shown(records::Field::Name).bytes(), std::string("me"));
+        QCOMPARE(stored.shown(records::Field::Email1).bytes(), std::string("new@example.org"));
     }
 
     void cancel_keeps_everything() {
@@ -109,7 +109,7 @@ private slots:
         auto* name = child<QLineEdit>(editor, "MyName");
         name->setText("entered");
         QTest::keyClick(name, Qt::Key_Return);
-        QCOMPARE(records::LevelFile::open(m.t.folder(), 2, false).card(3).shown(records::Field::Name),
+        QCOMPARE(records::LevelFile::open(m.t.folder(), 2, false).card(3).shown(records::Field::Name).bytes(),
                  std::string("entered"));
     }
 

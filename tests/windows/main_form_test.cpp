@@ -224,7 +224,9 @@ private slots:
         QCOMPARE(text_of(form.get(), "ClName"), QString());
         QCOMPARE(text_of(form.get(), "ClEmail1"), QString("c@example.org"));
         QCOMPARE(text_of(form.get(), "ClOther"), QString("line1\nline2"));
-        QCOMPARE(records::LevelFile::open_path(t.folder(), "clients\\key1_1.lvk", false).card(3),
+        const std::string package = t.read("clients/key1_1.lvk");
+        QCOMPARE(records::ContactCard::from_bytes(
+                     package.data() + records::RecordFile::offset(records::kHolderRecord, records::kLevelRecord)),
                  card("client", "c@example.org", "", "", "", "line1\r\nline2"));
         click(form.get(), "MakeKey");
         QCOMPARE(messages.texts.last(), QString("Введите имя"));

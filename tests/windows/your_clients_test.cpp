@@ -93,9 +93,10 @@ private slots:
         click(form.get(), "Комманда3");
         QWidget* browser = static_cast<QWidget*>(form->your_clients());
         messages.texts.clear();
-        records::fault::arm(1, EIO);
-        click(browser, "Комманда8");
-        records::fault::disarm();
+        {
+            const records::fault::Armed armed(1, EIO);
+            click(browser, "Комманда8");
+        }
         QCOMPARE(messages.texts.size(), 1);
         QVERIFY2(messages.texts[0].startsWith("Не удалось прочитать файл base.lvk: "), qPrintable(messages.texts[0]));
         click(browser, "Комманда8");

@@ -1,5 +1,6 @@
 // Every writing operation, with each of its file-system calls made to fail in turn: the member is told, and every
 // file is as before; or the operation succeeded and everything was done.
+#include "catalogue/catalogue.h"
 #include "records/client_base.h"
 #include "records/level_file.h"
 #include "tests/support/temp_folder.h"
@@ -19,6 +20,7 @@
 using namespace records;
 using namespace testing_support;
 using namespace workflow;
+using messages::Outcome;
 
 namespace {
 
@@ -43,7 +45,7 @@ void registered_clients(TempFolder& t, Session& s) {
     member_with_levels(t, s, {1, 2});
     s.working_level = 1;
     for (const char* name : {"c1", "c2"}) {
-        ASSERT_TRUE(register_client(t.folder(), s, {name}).succeeded());
+        ASSERT_TRUE(register_client(t.folder(), s, texts({name})).succeeded());
     }
 }
 
@@ -57,7 +59,7 @@ const Row kRows[] = {
      [](TempFolder& t, Session& s) { return refresh(t.folder(), s).failure; }, true},
     {"registration", registered_clients,
      [](TempFolder& t, Session& s) {
-         return register_client(t.folder(), s, {"c3", "c3@example.org"});
+         return register_client(t.folder(), s, texts({"c3", "c3@example.org"}));
      }},
     {"refresh after registration",
      [](TempFolder& t, Session& s) {
@@ -78,7 +80,7 @@ const Row kRows[] = {
          member_with_levels(t, s, {1, 2, 4});
      },
      [](TempFolder& t, Session& s) {
-         return save_own_contacts(t.folder(), s, {"new", "new@example.org", "", "", "", "x"});
+         return save_own_contacts(t.folder(), s, texts({"new", "new@example.org", "", "", "", "x"}));
      }},
 };
 
@@ -123,10 +125,10 @@ TEST_P(FailureTable, EachFailingCallIsReportedAndLeavesFilesWhole) {
         TempFolder t;
         Session s;
         row.prepare(t, s);
-        fault::arm(0, 0);
+        const fault::Armed counting(0, 0);
         const auto outcome = row.run(t, s);
         calls = fault::calls();
-        ASSERT_NE(outcome.kind, Outcome::Kind::Failed) << outcome.message;
+        ASSERT_NE(outcome.kind, Outcome::Kind::Failed) << outcome.message->path;
         done = t.snapshot();
     }
     ASSERT_GT(calls, 0);
@@ -138,14 +140,18 @@ TEST_P(FailureTable, EachFailingCallIsReportedAndLeavesFilesWhole) {
         row.prepare(t, s);
         const auto before = t.snapshot();
         const auto card_before = s.own_card;
-        fault::arm(k, EIO);
-        const auto outcome = row.run(t, s);
-        fault::disarm();
+        const auto outcome = [&] {
+            const fault::Armed armed(k, EIO);
+            return row.run(t, s);
+        }();
         const auto after = t.snapshot();
         if (outcome.kind == Outcome::Kind::Failed) {
             ++reported;
-            EXPECT_EQ(outcome.message.rfind("Не удалось ", 0), 0u) << where << ": " << outcome.message;
-            EXPECT_NE(outcome.message.find(std::system_category().message(EIO)), std::string::npos) << where;
+            ASSERT_TRUE(outcome.message) << where;
+            const auto text = catalogue::text(*outcome.message, catalogue::Language::Russian);
+            EXPECT_EQ(text.rfind("Не удалось ", 0), 0u) << where << ": " << text;
+            EXPECT_FALSE(outcome.message->path.empty()) << where;
+            EXPECT_EQ(outcome.message->reason, std::system_category().message(EIO)) << where;
             if (row.per_file_outcome) {
                 expect_each_old_or_new(before, done, after, where);
             } else {

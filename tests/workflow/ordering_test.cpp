@@ -2,7 +2,6 @@
 #include "records/level_file.h"
 #include "records/numbers.h"
 #include "tests/support/temp_folder.h"
-#include "workflow/captions.h"
 #include "workflow/ordering.h"
 
 #include <cmath>
@@ -12,10 +11,15 @@
 using namespace records;
 using namespace testing_support;
 using namespace workflow;
+using messages::Message;
+using messages::MessageId;
+using messages::Outcome;
 
 namespace {
 
 const double kToday = day_number(2026, 12, 22);
+const Message kWait{.id = MessageId::WaitBetweenOrders, .number = 5};
+const Message kAlreadyHeld{.id = MessageId::LevelAlreadyHeld};
 
 class Ordering : public ::testing::Test {
 protected:
@@ -32,9 +36,10 @@ protected:
 
 std::string expected_order(const std::string& name, const std::string& e1, const std::string& e2,
                            const std::string& icq, const std::string& wmid, const std::string& other) {
-    return cp1251::from_utf8("Контакты для заказа следующего уровня:\r\nИмя/логин:  " + name + "\r\nE-mail 1:  " + e1 +
-                             "\r\nE-mail 2: " + e2 + "\r\nICQ: " + icq + "\r\nWMID (WebMoney): " + wmid +
-                             "\r\nДополнительно: " + other + "\r\n\r\n");
+    return cp1251::stored_text("Контакты для заказа следующего уровня:\r\nИмя/логин:  " + name +
+                               "\r\nE-mail 1:  " + e1 + "\r\nE-mail 2: " + e2 + "\r\nICQ: " + icq +
+                               "\r\nWMID (WebMoney): " + wmid + "\r\nДополнительно: " + other + "\r\n\r\n")
+        .bytes();
 }
 
 } // namespace
@@ -43,7 +48,7 @@ TEST_F(Ordering, FirstOrderHandsOutRecordFiveAndStampsTheLevelFile) {
     const auto before = t.read("keys/key1.lvk");
     const auto outcome = order(kToday);
     ASSERT_EQ(outcome.kind, Outcome::Kind::Done);
-    EXPECT_EQ(outcome.message, "Контакты записаны в файл level2.txt");
+    EXPECT_EQ(outcome.message, (Message{.id = MessageId::OrderWritten, .path = "level2.txt"}));
     EXPECT_EQ(t.read("level2.txt"),
               expected_order("upline1", "up1@example.org", "up1b@example.org", "333", "Z333", "first\r\nupline"));
     const auto after = t.read("keys/key1.lvk");
@@ -56,8 +61,8 @@ TEST_F(Ordering, FirstOrderHandsOutRecordFiveAndStampsTheLevelFile) {
 TEST_F(Ordering, FiveDaysApartAtMostThreeTimes) {
     ASSERT_TRUE(order(kToday).succeeded());
     const auto after_first = t.snapshot();
-    EXPECT_EQ(order(kToday).message, kWaitFiveDays);
-    EXPECT_EQ(order(kToday + 4).message, kWaitFiveDays);
+    EXPECT_EQ(order(kToday).message, kWait);
+    EXPECT_EQ(order(kToday + 4).message, kWait);
     EXPECT_EQ(t.snapshot(), after_first);
 
     ASSERT_TRUE(order(kToday + 5).succeeded());
@@ -67,12 +72,12 @@ TEST_F(Ordering, FiveDaysApartAtMostThreeTimes) {
     EXPECT_EQ(stored_count(), 3);
     EXPECT_NE(t.read("level2.txt").find("upline3"), std::string::npos);
 
-    EXPECT_EQ(order(kToday + 12).message, kWaitFiveDays) << "within five days of the third order";
+    EXPECT_EQ(order(kToday + 12).message, kWait) << "within five days of the third order";
     const auto after_third = t.snapshot();
     for (int i = 0; i < 2; ++i) {
         const auto silent = order(kToday + 15);
         EXPECT_EQ(silent.kind, Outcome::Kind::Nothing);
-        EXPECT_EQ(silent.message, "");
+        EXPECT_FALSE(silent.message);
         EXPECT_EQ(t.snapshot(), after_third);
     }
 }
@@ -90,7 +95,7 @@ TEST_F(Ordering, NextLevelHeldWinsWhateverTheDateAndCount) {
     for (const auto& [date, count] : {std::pair{0.0, 0}, {kToday, 1}, {kToday - 100, 3}}) {
         t.write("keys/key1.lvk", level_file_bytes(sample_chain(), 9, date, count));
         const auto before = t.snapshot();
-        EXPECT_EQ(order(kToday).message, kLevelAlreadyHeld);
+        EXPECT_EQ(order(kToday).message, kAlreadyHeld);
         EXPECT_EQ(t.snapshot(), before);
     }
 }
@@ -146,7 +151,7 @@ TEST_F(Ordering, LevelZeroDoesNothing) {
 TEST_F(Ordering, EachLevelFileKeepsItsOwnDateAndCount) {
     t.write("keys/key3.lvk", level_file_bytes(sample_chain("c"), 9, kToday - 1, 2));
     ASSERT_TRUE(order(kToday).succeeded());
-    EXPECT_EQ(order_next_level(t.folder(), 3, kToday).message, kWaitFiveDays);
+    EXPECT_EQ(order_next_level(t.folder(), 3, kToday).message, kWait);
     ASSERT_TRUE(order_next_level(t.folder(), 3, kToday + 4).succeeded());
     EXPECT_NE(t.read("level4.txt").find("cupline3"), std::string::npos);
     EXPECT_EQ(LevelFile::open(t.folder(), 3, false).order_count(), 3);
@@ -157,18 +162,18 @@ TEST(Eligibility, ThirdPackageOfTheWorkingLevelWithoutTheNextLevel) {
     t.write("keys/key1.lvk", "");
     t.write("clients/key1_1.lvk", "");
     t.write("clients/key1_2.lvk", "");
-    EXPECT_FALSE(check_eligibility(t.folder(), 1).congratulate);
+    EXPECT_FALSE(check_eligibility(t.folder(), 1).succeeded());
     t.write("clients/key1_3.lvk", "");
-    EXPECT_TRUE(check_eligibility(t.folder(), 1).congratulate);
-    EXPECT_FALSE(check_eligibility(t.folder(), 2).congratulate);
-    EXPECT_FALSE(check_eligibility(t.folder(), 0).congratulate) << "looks for clients\\key0_3.lvk";
+    EXPECT_EQ(check_eligibility(t.folder(), 1).message, Message{.id = MessageId::NextLevelOpen});
+    EXPECT_FALSE(check_eligibility(t.folder(), 2).succeeded());
+    EXPECT_FALSE(check_eligibility(t.folder(), 0).succeeded()) << "looks for clients\\key0_3.lvk";
     t.write("keys/key2.lvk", "");
-    EXPECT_FALSE(check_eligibility(t.folder(), 1).congratulate);
+    EXPECT_FALSE(check_eligibility(t.folder(), 1).succeeded());
 }
 
 TEST(Eligibility, LevelSevenHeldNeverCongratulates) {
     TempFolder t;
     t.write("keys/key7.lvk", "");
     t.write("clients/key5_3.lvk", "");
-    EXPECT_FALSE(check_eligibility(t.folder(), 5).congratulate);
+    EXPECT_FALSE(check_eligibility(t.folder(), 5).succeeded());
 }

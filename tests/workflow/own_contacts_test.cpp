@@ -1,6 +1,5 @@
 #include "records/level_file.h"
 #include "tests/support/temp_folder.h"
-#include "workflow/captions.h"
 #include "workflow/own_contacts.h"
 #include "workflow/refresh.h"
 #include "workflow/startup.h"
@@ -10,6 +9,7 @@
 using namespace records;
 using namespace testing_support;
 using namespace workflow;
+using messages::MessageId;
 
 namespace {
 class OwnContacts : public ::testing::Test {
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(OwnContacts, SaveWritesRecordThreeOfHeldLevelsOnly) {
     const auto before = t.snapshot();
-    const CardTexts boxes = {"me", "me@example.org", "", "1", "Z1", "a\r\nb"};
+    const CardTexts boxes = texts({"me", "me@example.org", "", "1", "Z1", "a\r\nb"});
     ASSERT_TRUE(save_own_contacts(t.folder(), session, boxes).succeeded());
     EXPECT_EQ(session.own_card, card_from_texts(boxes));
     for (int n : {1, 2, 4}) {
@@ -50,16 +50,16 @@ TEST_F(OwnContacts, UnchangedSaveDropsLeadingSpaces) {
     t.write("keys/key1.lvk", level_file_bytes({card("  spaced", "  e@x")}));
     refresh(t.folder(), session);
     const auto start = open_own_contacts(t.folder(), session);
-    EXPECT_EQ(start.boxes[0], "spaced");
-    ASSERT_TRUE(save_own_contacts(t.folder(), session, start.boxes).succeeded());
+    EXPECT_EQ(start.texts[0].bytes(), "spaced");
+    ASSERT_TRUE(save_own_contacts(t.folder(), session, start.texts).succeeded());
     EXPECT_EQ(LevelFile::open(t.folder(), 1, false).card(3), card("spaced", "e@x"));
 }
 
 TEST_F(OwnContacts, BadCharacterRefusesAndTouchesNothing) {
     const auto before = t.snapshot();
     const auto old_card = session.own_card;
-    const auto outcome = save_own_contacts(t.folder(), session, {"me", "", "", "", "", "\xC4"});
-    EXPECT_EQ(outcome.message, kBadCharacters);
+    const auto outcome = save_own_contacts(t.folder(), session, texts({"me", "", "", "", "", "\xC4"}));
+    EXPECT_EQ(outcome.message, messages::Message{.id = MessageId::BadCharacters});
     EXPECT_EQ(t.snapshot(), before);
     EXPECT_EQ(session.own_card, old_card);
 }

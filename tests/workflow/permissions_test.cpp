@@ -1,5 +1,6 @@
 // Real refusals of the file system: a working folder and level files the member may not write. Root writes
 // everywhere, so as root each check runs in a child process that has given up root for the user nobody.
+#include "catalogue/catalogue.h"
 #include "records/level_file.h"
 #include "tests/support/temp_folder.h"
 #include "workflow/own_contacts.h"
@@ -46,8 +47,10 @@ void read_only(const fs::path& path) {
                               : fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
-bool starts_with(const std::string& text, const std::string& prefix) {
-    return text.rfind(prefix, 0) == 0;
+// The member reads the catalogue's text of the outcome's message.
+bool starts_with(const messages::Outcome& outcome, const std::string& prefix) {
+    return outcome.kind == messages::Outcome::Kind::Failed && outcome.message &&
+           catalogue::text(*outcome.message, catalogue::Language::Russian).rfind(prefix, 0) == 0;
 }
 
 } // namespace
@@ -57,7 +60,7 @@ TEST(Permissions, AWorkingFolderThatCannotBeWritten) {
     read_only(t.folder().root());
     EXPECT_TRUE(as_ordinary_user([&] {
         const auto outcome = create_folders(t.folder());
-        return outcome.kind == Outcome::Kind::Failed && starts_with(outcome.message, "Не удалось создать папку keys: ");
+        return starts_with(outcome, "Не удалось создать папку keys: ");
     }));
     EXPECT_TRUE(t.snapshot().empty());
 }
@@ -76,12 +79,11 @@ TEST(Permissions, ReadOnlyLevelFiles) {
         startup_scan(t.folder(), session);
         // Level 2 already holds the card: nothing to write, no error. Level 3 must be written and cannot be.
         const auto refreshed = refresh(t.folder(), session);
-        if (!starts_with(refreshed.failure.message, "Не удалось открыть файл keys\\key3.lvk: ")) {
+        if (!starts_with(refreshed.failure, "Не удалось открыть файл keys\\key3.lvk: ")) {
             return false;
         }
-        const auto saved = save_own_contacts(t.folder(), session, {"new"});
-        return saved.kind == Outcome::Kind::Failed &&
-               starts_with(saved.message, "Не удалось открыть файл keys\\key2.lvk: ") &&
+        const auto saved = save_own_contacts(t.folder(), session, texts({"new"}));
+        return starts_with(saved, "Не удалось открыть файл keys\\key2.lvk: ") &&
                session.own_card == sample_chain("a")[0];
     }));
     EXPECT_EQ(t.snapshot(), before) << "level file 1 got its old card back";
@@ -98,9 +100,8 @@ TEST(Permissions, AClientsFolderThatCannotBeWritten) {
     EXPECT_TRUE(as_ordinary_user([&] {
         Session session;
         session.working_level = 1;
-        const auto outcome = register_client(t.folder(), session, {"client"});
-        return outcome.kind == Outcome::Kind::Failed &&
-               starts_with(outcome.message, "Не удалось создать файл clients\\key1_1.lvk: ");
+        return starts_with(register_client(t.folder(), session, texts({"client"})),
+                           "Не удалось создать файл clients\\key1_1.lvk: ");
     }));
     EXPECT_EQ(t.snapshot(), before);
 }

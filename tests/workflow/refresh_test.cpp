@@ -22,7 +22,7 @@ TEST(Refresh, LevelFileOneIsTheMasterCopy) {
     const auto result = refresh(t.folder(), session);
     ASSERT_TRUE(result.ran);
     EXPECT_EQ(session.own_card, sample_chain("a")[0]);
-    EXPECT_EQ(result.shown[0], "amember");
+    EXPECT_EQ(result.shown[0].bytes(), "amember");
     EXPECT_EQ(t.read("keys/key1.lvk"), first);
     auto expected = second;
     sample_chain("a")[0].to_bytes(expected.data() + 304);
@@ -36,7 +36,7 @@ TEST(Refresh, NeverCreatesLevelFileOne) {
     startup_scan(t.folder(), session);
     const auto result = refresh(t.folder(), session);
     EXPECT_FALSE(t.exists("keys/key1.lvk"));
-    EXPECT_EQ(result.shown[0], "bmember");
+    EXPECT_EQ(result.shown[0].bytes(), "bmember");
 }
 
 TEST(Refresh, ALevelFileArrivingLaterReceivesTheOwnCard) {

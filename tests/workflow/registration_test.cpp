@@ -2,7 +2,6 @@
 #include "records/level_file.h"
 #include "records/numbers.h"
 #include "tests/support/temp_folder.h"
-#include "workflow/captions.h"
 #include "workflow/registration.h"
 #include "workflow/startup.h"
 
@@ -12,8 +11,16 @@
 using namespace records;
 using namespace testing_support;
 using namespace workflow;
+using messages::Message;
+using messages::MessageId;
+using messages::Outcome;
 
 namespace {
+
+Message ready(const std::string& path) {
+    return {.id = MessageId::PackageReady, .path = path};
+}
+const Message kNameTaken{.id = MessageId::NameTaken};
 
 class Registration : public ::testing::Test {
 protected:
@@ -23,11 +30,14 @@ protected:
         create_folders(t.folder());
         session.working_level = 1;
     }
-    Outcome add(const std::string& name, CardTexts texts = {}) {
-        texts[0] = name;
-        return register_client(t.folder(), session, texts);
+    Outcome add(const std::string& name, CardTexts typed = {}) {
+        typed[0] = StoredText(name);
+        return register_client(t.folder(), session, typed);
     }
-    ClientRecord base_record(int n) const { return ClientBase::open(t.folder()).read(n); }
+    ClientRecord base_record(int n) const {
+        const auto bytes = t.read("base.lvk");
+        return ClientRecord::from_bytes(bytes.substr(static_cast<std::size_t>(n - 1) * 176, 176).data());
+    }
 
     TempFolder t;
     Session session;
@@ -36,9 +46,9 @@ protected:
 } // namespace
 
 TEST_F(Registration, FirstClientWritesPackageAndBaseRecordByteExactly) {
-    const auto outcome = add("client1", {"", "c1@example.org", "", "12345", "Z123", "line1\r\nline2"});
+    const auto outcome = add("client1", texts({"", "c1@example.org", "", "12345", "Z123", "line1\r\nline2"}));
     ASSERT_EQ(outcome.kind, Outcome::Kind::Done);
-    EXPECT_EQ(outcome.message, "Файл clients\\key1_1.lvk готов к отправке");
+    EXPECT_EQ(outcome.message, ready("clients\\key1_1.lvk"));
 
     const auto client = card("client1", "c1@example.org", "", "12345", "Z123", "line1\r\nline2");
     const auto chain = sample_chain("a");
@@ -58,19 +68,19 @@ TEST_F(Registration, RefusalsWriteNothing) {
     const auto before = t.snapshot();
     struct Case {
         CardTexts typed;
-        const char* message;
+        MessageId message;
     };
     const Case cases[] = {
-        {{"", "x@example.org"}, kEnterName},
-        {{"new", "\xE0@example.org"}, kBadCharacters},
-        {{"new", "", "", "", "", "\xC0"}, kBadCharacters},
-        {{"\xC8\xEC\xFF"}, kBadCharacters},
-        {{"taken"}, kNameTaken},
+        {texts({"", "x@example.org"}), MessageId::EnterName},
+        {texts({"new", "\xE0@example.org"}), MessageId::BadCharacters},
+        {texts({"new", "", "", "", "", "\xC0"}), MessageId::BadCharacters},
+        {texts({"\xC8\xEC\xFF"}), MessageId::BadCharacters},
+        {texts({"taken"}), MessageId::NameTaken},
     };
     for (const auto& c : cases) {
         const auto outcome = register_client(t.folder(), session, c.typed);
-        EXPECT_EQ(outcome.kind, Outcome::Kind::Refused) << c.message;
-        EXPECT_EQ(outcome.message, c.message);
+        EXPECT_EQ(outcome.kind, Outcome::Kind::Refused) << c.typed[0].bytes();
+        EXPECT_EQ(outcome.message, Message{.id = c.message});
         EXPECT_EQ(t.snapshot(), before);
     }
 }
@@ -88,11 +98,11 @@ TEST_F(Registration, DuplicateTestTrimsTheStoredNameOnly) {
 TEST_F(Registration, NameOfSpacesOnlyIsStoredAsTyped) {
     ASSERT_TRUE(add("   ").succeeded());
     EXPECT_EQ(base_record(1).card.field(Field::Name), std::string(20, ' '));
-    EXPECT_EQ(add("   ").message, "Файл clients\\key1_2.lvk готов к отправке") << "its trimmed form is empty";
+    EXPECT_EQ(add("   ").message, ready("clients\\key1_2.lvk")) << "its trimmed form is empty";
 }
 
 TEST_F(Registration, FieldsAreStoredUntrimmed) {
-    ASSERT_TRUE(add(" bob", {"", "  e@x", "", " 1", "", " o"}).succeeded());
+    ASSERT_TRUE(add(" bob", texts({"", "  e@x", "", " 1", "", " o"})).succeeded());
     const auto stored = base_record(1).card;
     EXPECT_EQ(stored.field(Field::Name), " bob" + std::string(16, ' '));
     EXPECT_EQ(stored.field(Field::Email1).substr(0, 5), "  e@x");
@@ -105,16 +115,25 @@ TEST_F(Registration, PackageNumbersArePerLevelAndFillGaps) {
     ASSERT_TRUE(add("c1").succeeded());
     ASSERT_TRUE(add("c2").succeeded());
     session.working_level = 2;
-    EXPECT_EQ(add("c3").message, "Файл clients\\key2_1.lvk готов к отправке");
+    EXPECT_EQ(add("c3").message, ready("clients\\key2_1.lvk"));
     session.working_level = 1;
     std::filesystem::remove(t.native("clients/key1_1.lvk"));
-    EXPECT_EQ(add("c4").message, "Файл clients\\key1_1.lvk готов к отправке");
+    EXPECT_EQ(add("c4").message, ready("clients\\key1_1.lvk"));
     EXPECT_EQ(base_record(1).stored_package_path(), base_record(4).stored_package_path());
     const auto bytes = t.read("base.lvk");
     ASSERT_EQ(bytes.size(), 4u * 176);
     for (int n = 1; n <= 4; ++n) {
         EXPECT_EQ(read_int16(bytes.data() + (n - 1) * 176), n);
     }
+}
+
+TEST_F(Registration, PastPackage999TheMessageHasTheWholePathAndTheBaseItsFirst20Characters) {
+    for (int m = 1; m <= 999; ++m) {
+        t.write("clients/key1_" + std::to_string(m) + ".lvk", "");
+    }
+    EXPECT_EQ(add("c1000").message, ready("clients\\key1_1000.lvk"));
+    EXPECT_EQ(t.read("clients/key1_1000.lvk").size(), 1064u);
+    EXPECT_EQ(base_record(1).stored_package_path(), "clients\\key1_1000.lv");
 }
 
 TEST_F(Registration, PackageOfAShortLevelFileCarriesZeroCards) {
@@ -130,7 +149,7 @@ TEST_F(Registration, AFullBaseRefusesBeforeWriting) {
     const auto before = t.snapshot();
     const auto outcome = add("c");
     EXPECT_EQ(outcome.kind, Outcome::Kind::Refused);
-    EXPECT_EQ(outcome.message, kBaseFull);
+    EXPECT_EQ(outcome.message, (Message{.id = MessageId::BaseFull, .number = kMaxClients}));
     EXPECT_EQ(t.snapshot(), before);
 }
 
@@ -140,7 +159,9 @@ TEST_F(Registration, ATakenPackageNameThatIsNotPresentIsReported) {
     const auto before = t.snapshot();
     const auto outcome = add("c");
     EXPECT_EQ(outcome.kind, Outcome::Kind::Failed);
-    EXPECT_NE(outcome.message.find("clients\\key1_1.lvk"), std::string::npos) << outcome.message;
+    ASSERT_TRUE(outcome.message);
+    EXPECT_EQ(outcome.message->id, MessageId::CannotCreateFile);
+    EXPECT_EQ(outcome.message->path, "clients\\key1_1.lvk");
     EXPECT_EQ(t.snapshot(), before);
 }
 
@@ -151,11 +172,12 @@ TEST_F(Registration, InjectedWriteFailuresLeaveBothFilesAsBefore) {
         // Find the write call on the file in question by trying each call in turn.
         bool hit = false;
         for (int k = 1; k < 100 && !hit; ++k) {
-            fault::arm(k, ENOSPC);
-            const auto outcome = add("second");
-            fault::disarm();
-            if (outcome.kind == Outcome::Kind::Failed &&
-                outcome.message.rfind(std::string("Не удалось записать файл ") + failing, 0) == 0) {
+            const auto outcome = [&] {
+                const fault::Armed armed(k, ENOSPC);
+                return add("second");
+            }();
+            if (outcome.kind == Outcome::Kind::Failed && outcome.message->id == MessageId::CannotWriteFile &&
+                outcome.message->path == failing) {
                 hit = true;
                 EXPECT_EQ(t.snapshot(), before) << failing;
             } else if (outcome.succeeded()) {

@@ -35,8 +35,6 @@ TEST(Startup, ScanLoadsEveryHeldLevelSoTheHighestWins) {
     const auto scan = startup_scan(t.folder(), session);
     EXPECT_EQ(scan.loaded, (std::vector<int>{1, 3}));
     EXPECT_EQ(session.working_level, 3);
-    EXPECT_EQ(scan.level_info, "3 уровня");
-    EXPECT_EQ(scan.level_info2, "3 уровень");
     EXPECT_EQ(session.own_card, sample_chain("c")[0]) << "record 3 of the highest level until the refresh";
 }
 
@@ -46,8 +44,46 @@ TEST(Startup, NoLevelHeldStaysAtLevelZero) {
     Session session;
     const auto scan = startup_scan(t.folder(), session);
     EXPECT_TRUE(scan.loaded.empty());
-    EXPECT_EQ(scan.level_info, "");
+    EXPECT_EQ(session.working_level, 0);
     const auto before = t.snapshot();
     EXPECT_FALSE(refresh(t.folder(), session).ran);
     EXPECT_EQ(t.snapshot(), before);
+}
+
+TEST(Startup, TheScanCarriesOnAfterAFailureAndReportsIt) {
+    TempFolder t;
+    for (int n = 1; n <= 3; ++n) {
+        t.write("keys/key" + std::to_string(n) + ".lvk", level_file_bytes(sample_chain(std::to_string(n))));
+    }
+    int calls = 0;
+    {
+        const fault::Armed counting(0, 0);
+        Session session;
+        startup_scan(t.folder(), session);
+        calls = fault::calls();
+    }
+    bool lookup_failed = false;
+    bool read_failed = false;
+    for (int k = 1; k <= calls; ++k) {
+        Session session;
+        const auto scan = [&] {
+            const fault::Armed armed(k, EIO);
+            return startup_scan(t.folder(), session);
+        }();
+        ASSERT_TRUE(scan.failure.message) << k;
+        ASSERT_FALSE(scan.loaded.empty()) << k;
+        EXPECT_EQ(session.working_level, scan.loaded.back()) << k;
+        if (scan.failure.message->path != "keys\\key2.lvk") {
+            continue;
+        }
+        if (scan.failure.message->id == messages::MessageId::CannotLookUp) {
+            lookup_failed = true;
+            EXPECT_EQ(scan.loaded, (std::vector<int>{1, 3})) << "a level whose lookup failed is skipped";
+        } else {
+            read_failed = true;
+            EXPECT_EQ(scan.loaded, (std::vector<int>{1, 2, 3})) << "a level whose file could not be read still counts";
+        }
+    }
+    EXPECT_TRUE(lookup_failed);
+    EXPECT_TRUE(read_failed);
 }

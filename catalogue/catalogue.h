@@ -1,0 +1,17 @@
+// The words of every message of the core, one table per language. Standard library only, so that the windows and a
+// command line without Qt show the same texts.
+#pragma once
+
+#include "messages/message.h"
+
+#include <string>
+
+namespace catalogue {
+
+// A new language is a new enumerator here and its table in catalogue.cpp; nothing else changes.
+enum class Language { Russian };
+
+// The message in words, UTF-8, its arguments put in their places.
+std::string text(const messages::Message& message, Language language);
+
+} // namespace catalogue

@@ -1,0 +1,47 @@
+// What the core tells the member, as an identifier and its arguments, never as words: the catalogue turns a message
+// into the text of a language, so the core stays the same whatever language the member reads.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace messages {
+
+enum class MessageId {
+    // Refusals: a condition the member can correct; nothing was written.
+    EnterName,
+    BadCharacters,
+    NameTaken,
+    BaseFull,          // number: how many clients the base holds at most
+    LevelAlreadyHeld,  //
+    WaitBetweenOrders, // number: the days that must pass between two orders
+    // Work done.
+    NextLevelOpen, // the member may order the next level
+    PackageReady,  // path: the package written
+    OrderWritten,  // path: the order file
+    // A file-system call failed. path: the file or folder; reason: the system's own text.
+    CannotCreateFile,
+    CannotOpenFile,
+    CannotReadFile,
+    CannotWriteFile,
+    CannotFlushFile,
+    CannotResizeFile,
+    CannotRenameFile,
+    CannotRemove,
+    CannotMakeFolder,
+    CannotLookUp,
+};
+
+// The last identifier, for walking every one of them.
+inline constexpr MessageId kLastMessageId = MessageId::CannotLookUp;
+
+struct Message {
+    MessageId id = MessageId::EnterName;
+    std::string path{};      // a file or folder in the program's own form, "\" between folders
+    std::int64_t number = 0; // a count or a number of days
+    std::string reason{};    // why the system refused a call, in the system's words (UTF-8)
+
+    friend bool operator==(const Message&, const Message&) = default;
+};
+
+} // namespace messages

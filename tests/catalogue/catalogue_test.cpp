@@ -1,0 +1,68 @@
+#include "catalogue/catalogue.h"
+
+#include <gtest/gtest.h>
+
+using catalogue::Language;
+using messages::Message;
+using messages::MessageId;
+
+namespace {
+std::string russian(const Message& message) {
+    return catalogue::text(message, Language::Russian);
+}
+} // namespace
+
+TEST(Catalogue, RussianTextsOfTheMembersWork) {
+    const std::pair<Message, const char*> cases[] = {
+        {{.id = MessageId::EnterName}, "Введите имя"},
+        {{.id = MessageId::BadCharacters},
+         "Использованы недопустимые символы. Для ввода используйте только латинские буквы и цифры"},
+        {{.id = MessageId::NameTaken}, "Введите другое имя"},
+        {{.id = MessageId::BaseFull, .number = 32767},
+         "База клиентов заполнена: в ней уже 32767 клиентов, больше записать нельзя"},
+        {{.id = MessageId::LevelAlreadyHeld}, "У вас уже есть этот уровень"},
+        {{.id = MessageId::WaitBetweenOrders, .number = 5},
+         "Подождите 5 дней, возможно у вашего куратора много заказов. После програма выдаст другие адреса"},
+        {{.id = MessageId::NextLevelOpen}, "ПОЗДРАВЛЯЕМ! Вы можете купить следующий уровень!"},
+        {{.id = MessageId::PackageReady, .path = "clients\\key1_1000.lvk"},
+         "Файл clients\\key1_1000.lvk готов к отправке"},
+        {{.id = MessageId::OrderWritten, .path = "level3.txt"}, "Контакты записаны в файл level3.txt"},
+    };
+    for (const auto& [message, text] : cases) {
+        EXPECT_EQ(russian(message), text);
+    }
+}
+
+TEST(Catalogue, RussianTextsOfFileSystemFailures) {
+    const std::pair<MessageId, const char*> cases[] = {
+        {MessageId::CannotCreateFile, "Не удалось создать файл "},
+        {MessageId::CannotOpenFile, "Не удалось открыть файл "},
+        {MessageId::CannotReadFile, "Не удалось прочитать файл "},
+        {MessageId::CannotWriteFile, "Не удалось записать файл "},
+        {MessageId::CannotFlushFile, "Не удалось сохранить на диск файл "},
+        {MessageId::CannotResizeFile, "Не удалось изменить размер файла "},
+        {MessageId::CannotRenameFile, "Не удалось переименовать файл "},
+        {MessageId::CannotRemove, "Не удалось удалить "},
+        {MessageId::CannotMakeFolder, "Не удалось создать папку "},
+        {MessageId::CannotLookUp, "Не удалось проверить наличие файла "},
+    };
+    for (const auto& [id, start] : cases) {
+        EXPECT_EQ(russian({.id = id, .path = "keys\\key1.lvk", .reason = "Input/output error"}),
+                  std::string(start) + "keys\\key1.lvk: Input/output error");
+    }
+}
+
+TEST(Catalogue, EveryMessageHasATextInEveryLanguage) {
+    for (int id = 0; id <= static_cast<int>(messages::kLastMessageId); ++id) {
+        for (const auto language : {Language::Russian}) {
+            const auto text = catalogue::text({.id = static_cast<MessageId>(id)}, language);
+            EXPECT_FALSE(text.empty()) << id;
+            EXPECT_EQ(text.find("{"), std::string::npos) << "a placeholder left: " << text;
+        }
+    }
+}
+
+TEST(Catalogue, ArgumentsAreNeverReadAsPlaceholders) {
+    EXPECT_EQ(russian({.id = MessageId::CannotOpenFile, .path = "{reason}", .reason = "{path} {x"}),
+              "Не удалось открыть файл {reason}: {path} {x");
+}
