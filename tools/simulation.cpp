@@ -64,17 +64,35 @@ void price(Simulation& s) {
     }
 }
 
+namespace {
+// Clients beyond the first one that every draw brings: 0..5, unsigned so that summing it widens for free.
+std::uint64_t more_clients(Generator& g) {
+    return static_cast<std::uint32_t>(new_clients_of_draw(g.next_draw()) - 1);
+}
+} // namespace
+
 Simulation simulate(std::int64_t starting, Generator& generator) {
     Generator g = generator; // a local copy, so that the state can stay in registers through the loop
     Simulation s;
     s.counts[0] = starting;
     for (std::size_t k = 0; k + 1 < s.counts.size(); ++k) {
         const std::int64_t n = s.counts[k];
-        std::int64_t next = 0;
-        for (std::int64_t i = 0; i < n; ++i) {
-            next += new_clients_of_draw(g.next_draw());
+        if (n < 1) {
+            break; // every deeper count stays 0
         }
-        s.counts[k + 1] = next;
+        // Four draws a turn: the loop's own count and test would otherwise cost as much as the mapping.
+        std::uint64_t more = 0;
+        std::int64_t i = 0;
+        for (; i + 4 <= n; i += 4) {
+            more += more_clients(g);
+            more += more_clients(g);
+            more += more_clients(g);
+            more += more_clients(g);
+        }
+        for (; i < n; ++i) {
+            more += more_clients(g);
+        }
+        s.counts[k + 1] = n + static_cast<std::int64_t>(more);
     }
     generator = g;
     price(s);
