@@ -169,6 +169,20 @@ private slots:
         QVERIFY(!QFile::exists(nowhere));
     }
 
+    void no_starting_clients_give_one_figure_and_an_empty_level_chart() {
+        for (const int starting : {0, -5}) {
+            windows::Statistics w(starting, nullptr);
+            w.show();
+            start(&w, 50, "3");
+            QTRY_VERIFY_WITH_TIMEOUT(finished(&w), 60000);
+            auto* table = child<QTableWidget>(&w, "figures");
+            QCOMPARE(table->item(0, 2)->text(), QString::number(starting));
+            QCOMPARE(table->item(6, 3)->text(), QString("0"));
+            QCOMPARE(table->item(7, 6)->text(), QString("%1$").arg(starting * 10 - 1270));
+            QVERIFY(series_named(child<QChartView>(&w, "levels_chart"), "Медиана")->points().isEmpty());
+        }
+    }
+
     void a_seed_that_is_no_number_is_refused() {
         Messages messages;
         windows::Statistics w(4, nullptr);
