@@ -18,6 +18,7 @@ inline constexpr int kLowestLevel = 1;
 inline constexpr int kHighestLevel = 7;
 
 inline constexpr int kHolderRecord = 3;
+inline constexpr int kSponsorRecord = 4;
 inline constexpr int kFirstUplineRecord = 5;
 inline constexpr int kUplineRecords = 3; // records 5 to 7
 inline constexpr int kOrderDateRecord = 8;
@@ -58,6 +59,7 @@ public:
     // Writes the saved bytes back and cuts the file to its old length.
     void restore(const Snapshot& before);
 
+    std::uint64_t size() const { return records_.size(); }
     void flush() { records_.flush(); }
 
 private:

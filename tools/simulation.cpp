@@ -25,9 +25,78 @@ Generator::Generator(std::uint64_t seed) {
     }
 }
 
+std::uint64_t clock_seed() {
+    return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
 Generator Generator::from_clock() {
-    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    return Generator(static_cast<std::uint64_t>(now));
+    return Generator(clock_seed());
+}
+
+Generator Generator::from_state(const State& state) {
+    Generator g;
+    g.state_ = state;
+    return g;
+}
+
+void Generator::jump() {
+    // The authors' jump polynomial for xoshiro128**: the sum over GF(2) of the states at its set bits.
+    static constexpr std::array<std::uint32_t, 4> kJump = {0x8764000b, 0xf542d2d3, 0x6fa035c3, 0x77f2db5b};
+    State sum{};
+    for (const std::uint32_t word : kJump) {
+        for (int b = 0; b < 32; ++b) {
+            if (word & (std::uint32_t{1} << b)) {
+                for (std::size_t i = 0; i < sum.size(); ++i) {
+                    sum[i] ^= state_[i];
+                }
+            }
+            next_bits();
+        }
+    }
+    state_ = sum;
+}
+
+void price(Simulation& s) {
+    s.total = 0;
+    for (std::size_t k = 0; k < s.counts.size(); ++k) {
+        s.amounts[k] = s.counts[k] * kCalculatorPrices[k] - kCalculatorPrices[k];
+        s.total += s.amounts[k];
+    }
+}
+
+namespace {
+// Clients beyond the first one that every draw brings: 0..5, unsigned so that summing it widens for free.
+std::uint64_t more_clients(Generator& g) {
+    return static_cast<std::uint32_t>(new_clients_of_draw(g.next_draw()) - 1);
+}
+} // namespace
+
+Simulation simulate(std::int64_t starting, Generator& generator) {
+    Generator g = generator; // a local copy, so that the state can stay in registers through the loop
+    Simulation s;
+    s.counts[0] = starting;
+    for (std::size_t k = 0; k + 1 < s.counts.size(); ++k) {
+        const std::int64_t n = s.counts[k];
+        if (n < 1) {
+            break; // every deeper count stays 0
+        }
+        // Four draws a turn: the loop's own count and test would otherwise cost as much as the mapping.
+        std::uint64_t more = 0;
+        std::int64_t i = 0;
+        for (; i + 4 <= n; i += 4) {
+            more += more_clients(g);
+            more += more_clients(g);
+            more += more_clients(g);
+            more += more_clients(g);
+        }
+        for (; i < n; ++i) {
+            more += more_clients(g);
+        }
+        s.counts[k + 1] = n + static_cast<std::int64_t>(more);
+    }
+    generator = g;
+    price(s);
+    return s;
 }
 
 std::string result_text(const Simulation& s) {

@@ -25,11 +25,24 @@ inline int new_clients(float r) {
     return n > 6 ? 6 : n;
 }
 
+// The same number in integers for a draw of 24 bits d (0 <= d < 2^24), which the generator turns into
+// r = d * 2^-24: r is exact in a float and 6 * r exact in a double, so the whole part of 6 * r is (6 * d) >> 24.
+constexpr int new_clients_of_draw(std::uint32_t draw) {
+    return 1 + static_cast<int>((draw * 6u) >> 24);
+}
+
+// A seed from the clock, as every calculator run takes one.
+std::uint64_t clock_seed();
+
 // Uniform single-precision numbers in [0, 1); 24 random bits, so 1.0 can never come out.
 class Generator {
 public:
+    using State = std::array<std::uint32_t, 4>;
+    // The four state words from two splitmix64 outputs of the seed, low word first.
     explicit Generator(std::uint64_t seed);
     static Generator from_clock();
+    static Generator from_state(const State& state);
+    const State& state() const { return state_; }
     std::uint32_t next_bits() {
         // xoshiro128** by Blackman and Vigna.
         const std::uint32_t result = rotl(state_[1] * 5, 7) * 9;
@@ -42,12 +55,21 @@ public:
         state_[3] = rotl(state_[3], 11);
         return result;
     }
-    float operator()() { return static_cast<float>(next_bits() >> 8) * 0x1p-24f; }
+    // The 24 bits a draw is made of: the high ones, the better ones of xoshiro128**.
+    std::uint32_t next_draw() { return next_bits() >> 8; }
+    float operator()() { return static_cast<float>(next_draw()) * 0x1p-24f; }
+    // The state 2^64 draws on, by the generator authors' jump polynomial: 2^64 streams that never overlap.
+    void jump();
+    friend bool operator==(const Generator&, const Generator&) = default;
 
 private:
+    Generator() = default;
     static std::uint32_t rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
     std::array<std::uint32_t, 4> state_{};
 };
+
+// Fills in the level amounts and the total from the counts.
+void price(Simulation& s);
 
 // draw() gives r in [0, 1). Exactly as many draws as the sum of level counts 1..6 (counts below 1 draw nothing).
 template <class Draw> Simulation simulate(std::int64_t starting, Draw&& draw) {
@@ -60,12 +82,13 @@ template <class Draw> Simulation simulate(std::int64_t starting, Draw&& draw) {
         }
         s.counts[k + 1] = next;
     }
-    for (std::size_t k = 0; k < s.counts.size(); ++k) {
-        s.amounts[k] = s.counts[k] * kCalculatorPrices[k] - kCalculatorPrices[k];
-        s.total += s.amounts[k];
-    }
+    price(s);
     return s;
 }
+
+// The same run with the program's generator, mapping each draw in integers (new_clients_of_draw): the same
+// draws and the same counts as the template above gives for it, at the cost of little more than the draws.
+Simulation simulate(std::int64_t starting, Generator& generator);
 
 // Nine lines, CR LF between them: "Level k: <count> clients = <amount>$", an empty line, "Total  : <total>$".
 std::string result_text(const Simulation& s);

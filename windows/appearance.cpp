@@ -53,11 +53,11 @@ void register_font_substitutes() {
     }
 }
 
-// "MS Sans Serif" 8.25 pt, the windows' default text.
+} // namespace
+
 QFont default_font() {
     return named_font("MS Sans Serif", 8.25);
 }
-} // namespace
 
 void apply_program_look() {
     load_assets();

@@ -26,6 +26,8 @@ void apply_program_look();
 
 // A font the windows name, or a metric-compatible installed stand-in where the named family is missing.
 QFont named_font(const QString& family, double points, bool bold = false, bool italic = false);
+// "MS Sans Serif" 8.25 pt, the windows' default text.
+QFont default_font();
 
 // Background on the window and on every button it holds (their look comes from apply_program_look).
 void apply_background(QWidget* window);

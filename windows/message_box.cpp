@@ -25,8 +25,12 @@ void show_message(QWidget* parent, const QString& text) {
     box.exec();
 }
 
+QString message_text(const messages::Message& message) {
+    return to_qstring(catalogue::text(message, catalogue::Language::Russian));
+}
+
 void show_message(QWidget* parent, const messages::Message& message) {
-    show_message(parent, to_qstring(catalogue::text(message, catalogue::Language::Russian)));
+    show_message(parent, message_text(message));
 }
 
 void report(QWidget* parent, const messages::Outcome& outcome) {

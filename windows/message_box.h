@@ -15,6 +15,8 @@ inline constexpr const char* kCaption = "Ladderwise";
 
 using MessageHandler = std::function<void(QWidget* parent, const QString& text)>;
 
+// A message of the core in the words of the program's language.
+QString message_text(const messages::Message& message);
 // Returns when the member has closed the box.
 void show_message(QWidget* parent, const QString& text);
 // A message of the core, in the words of the program's language.

@@ -60,6 +60,39 @@ TEST(Simulation, DrawJustBelowOneGivesSix) {
     EXPECT_EQ(new_clients(1.0f / 6.0f), 2);
 }
 
+TEST(Simulation, IntegerMappingAgreesWithTheFloatOneForEveryDraw) {
+    // Every value of the 24 bits, turned into r exactly as the generator does.
+    for (std::uint32_t d = 0; d < (1u << 24); ++d) {
+        const float r = static_cast<float>(d) * 0x1p-24f;
+        if (new_clients_of_draw(d) != new_clients(r)) {
+            FAIL() << "draw " << d << ": " << new_clients_of_draw(d) << " against " << new_clients(r);
+        }
+    }
+    EXPECT_EQ(new_clients_of_draw(0), 1);
+    EXPECT_EQ(new_clients_of_draw((1u << 24) - 1), 6);
+}
+
+TEST(Simulation, GeneratorRunEqualsTheDrawByDrawRun) {
+    for (const std::uint64_t seed : {0ULL, 1ULL, 20261222ULL, ~0ULL}) {
+        for (const std::int64_t starting : {-5LL, 0LL, 1LL, 4LL, 100LL}) {
+            Generator integer(seed);
+            Generator by_float(seed);
+            const auto a = simulate(starting, integer);
+            const auto b = simulate(starting, [&] { return by_float(); });
+            EXPECT_EQ(a.counts, b.counts) << seed << " " << starting;
+            EXPECT_EQ(a.amounts, b.amounts);
+            EXPECT_EQ(a.total, b.total);
+            EXPECT_TRUE(integer == by_float) << "the same number of draws";
+        }
+    }
+}
+
+TEST(Simulation, KnownRunForASeed) {
+    // The calculator's figures for one seed, fixed: a change of the generator, its seeding or the mapping shows here.
+    Generator g(20261222);
+    EXPECT_EQ(simulate(100, g).counts, (std::array<std::int64_t, 7>{100, 346, 1216, 4214, 14759, 51750, 181374}));
+}
+
 TEST(Simulation, GeneratorStaysInTheUnitInterval) {
     Generator g(12345);
     std::array<int, 6> seen{};

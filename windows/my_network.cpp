@@ -1,0 +1,173 @@
+#include "windows/my_network.h"
+
+#include "windows/appearance.h"
+#include "windows/message_box.h"
+#include "windows/picture.h"
+#include "windows/text_bridge.h"
+
+#include "tools/network_view.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <array>
+
+namespace windows {
+
+namespace {
+
+using records::Field;
+using workflow::OrderDecision;
+
+const QColor kWarning(255, 0, 0);
+
+// A card's six fields for one row; a line break of Other is shown as a space in the row.
+QStringList card_cells(const records::ContactCard& card) {
+    QStringList cells;
+    for (const Field f : records::kCardFields) {
+        cells << from_stored(card.shown(f)).replace('\n', ' ');
+    }
+    return cells;
+}
+
+QTreeWidgetItem* card_item(const QString& role, const tools::ChainCard& c) {
+    auto* item = new QTreeWidgetItem(QStringList{role} + card_cells(c.card));
+    if (!c.whole) {
+        item->setToolTip(0, QString("Запись %1 неполна в файле уровня").arg(c.record));
+    }
+    return item;
+}
+
+QString date_text(const tools::OrderState& s) {
+    if (s.order_date == 0.0) {
+        return "не было";
+    }
+    if (!s.last_order) {
+        return "неверная дата";
+    }
+    return QString("%1.%2.%3")
+        .arg(s.last_order->day, 2, 10, QChar('0'))
+        .arg(s.last_order->month, 2, 10, QChar('0'))
+        .arg(s.last_order->year, 4, 10, QChar('0'));
+}
+
+QString decision_text(const tools::OrderState& s) {
+    if (!s.has_next_level) {
+        return "последний уровень";
+    }
+    switch (s.decision) {
+    case OrderDecision::Order:
+        return "открыт";
+    case OrderDecision::Wait:
+        return "закрыт: не прошло 5 дней";
+    case OrderDecision::AlreadyHeld:
+        return "закрыт: следующий уровень уже есть";
+    case OrderDecision::AllHandedOut:
+        return "закрыт: все контакты выданы";
+    }
+    return {};
+}
+
+} // namespace
+
+MyNetwork::MyNetwork(const records::Folder& folder, int working_level, double today, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName("MyNetwork");
+    make_tool_window(this, "Моя сеть", QSize(880, 620));
+    const auto view = tools::network_view(folder, working_level, today);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 6, 10, 8);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new Picture(":/pictures/emblem.svg", this));
+    top->itemAt(0)->widget()->setFixedSize(48, 48);
+    auto* caption = new QLabel(working_level > 0 ? QString("Ваша цепочка на %1 уровне").arg(working_level)
+                                                 : QString("Ни одного уровня нет"),
+                               this);
+    caption->setObjectName("caption");
+    caption->setFont(named_font("MS Sans Serif", 12, true));
+    top->addWidget(caption, 1);
+    layout->addLayout(top);
+
+    auto* chain = new QTreeWidget(this);
+    chain->setObjectName("chain");
+    chain->setHeaderLabels({"", "Имя", "E-mail 1", "E-mail 2", "ICQ", "WMID", "Дополнительно"});
+    chain->setAccessibleName("Цепочка и клиенты");
+    chain->setAlternatingRowColors(true);
+    // Each card one row below the card above it: from the farthest upline down to the member.
+    const std::array<QString, 4> roles = {"Спонсор", "Куратор 1", "Куратор 2", "Куратор 3"};
+    QTreeWidgetItem* above = nullptr;
+    for (std::size_t i = view.above.size(); i-- > 0;) {
+        auto* item = card_item(roles[i], view.above[i]);
+        if (above) {
+            above->addChild(item);
+        } else {
+            chain->addTopLevelItem(item);
+        }
+        above = item;
+    }
+    auto* member = card_item("Вы", view.member);
+    QFont bold = default_font();
+    bold.setBold(true);
+    for (int c = 0; c < member->columnCount(); ++c) {
+        member->setFont(c, bold);
+    }
+    above->addChild(member);
+    for (const auto& level : view.clients) {
+        auto* item = new QTreeWidgetItem(
+            {QString("%1 уровень").arg(level.level), QString("клиентов: %1").arg(level.names.size())});
+        item->setData(0, Qt::UserRole, level.level);
+        for (const auto& name : level.names) {
+            item->addChild(new QTreeWidgetItem({QString(), from_stored(name)}));
+        }
+        member->addChild(item);
+    }
+    if (view.other_clients > 0) {
+        member->addChild(new QTreeWidgetItem({"другие уровни", QString("клиентов: %1").arg(view.other_clients)}));
+    }
+    chain->expandAll();
+    for (int i = 0; i < member->childCount(); ++i) {
+        member->child(i)->setExpanded(false); // the names show on expanding a level
+    }
+    chain->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    chain->header()->setStretchLastSection(true);
+    layout->addWidget(chain, 3);
+
+    auto* levels_label = new QLabel("Файлы уровней", this);
+    levels_label->setFont(named_font("MS Sans Serif", 9.75, true));
+    layout->addWidget(levels_label);
+    auto* levels = new QTreeWidget(this);
+    levels->setObjectName("levels");
+    levels->setRootIsDecorated(false);
+    levels->setHeaderLabels({"Уровень", "Последний заказ", "Заказано", "Заказ следующего уровня"});
+    levels->setAccessibleName("Файлы уровней");
+    for (const auto& s : view.levels) {
+        auto* item = new QTreeWidgetItem(
+            {QString::number(s.level), date_text(s), QString("%1 из 3").arg(s.orders_made), decision_text(s)});
+        if (s.open) {
+            item->setForeground(3, QColor(0, 128, 0));
+        }
+        levels->addTopLevelItem(item);
+    }
+    levels->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    levels->header()->setStretchLastSection(true);
+    layout->addWidget(levels, 1);
+
+    auto* failures = new QLabel(this);
+    failures->setObjectName("failures");
+    failures->setWordWrap(true);
+    QPalette p = failures->palette();
+    p.setColor(QPalette::WindowText, kWarning);
+    failures->setPalette(p);
+    QStringList texts;
+    for (const auto& f : view.failures) {
+        texts << message_text(f);
+    }
+    failures->setText(texts.join('\n'));
+    failures->setVisible(!texts.isEmpty());
+    layout->addWidget(failures);
+}
+
+} // namespace windows
