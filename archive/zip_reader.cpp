@@ -227,6 +227,9 @@ std::string first_duplicate(std::string_view bytes) {
 ReadResult read_zip(std::string_view bytes, const Limits& limits) {
     ReadResult result;
     try {
+        if (bytes.empty()) {
+            refuse(Problem::NotAnArchive, "", "no bytes"); // libzip takes nothing for an archive without entries
+        }
         zip_error_t error;
         zip_error_init(&error);
         // The strict checks compare every local header with its central directory entry.

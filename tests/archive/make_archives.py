@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes sample archives, sound and hostile, into a folder, made with Python's zipfile as another program would.
 
-Usage: make_archives.py OUTDIR [--seeds]   (--seeds: only the small ones, for the fuzzing corpus)
+Usage: make_archives.py OUTDIR [NAME... | --seeds]   (every archive, the named ones, or the fuzzing seeds)
 
 Hostile sizes are made by editing the size fields of a small archive, so nothing large is written to disk: an
 entry that declares 1 GiB holds a few bytes, and an entry that inflates far beyond what it declares is a short
@@ -12,6 +12,7 @@ import io
 import os
 import struct
 import sys
+import warnings
 import zipfile
 import zlib
 
@@ -20,6 +21,8 @@ PACKAGE = b"\x00" * 304 + b"client".ljust(152, b" ") + b"\x01" * 608  # 1064 byt
 BASE = struct.pack("<hh", 1, 1) + b"clients\\key1_1.lvk".ljust(20, b" ") + b"client".ljust(152, b" ")
 ORDER = b"order text\r\n"
 BASE_LIMIT = 32767 * 176
+
+warnings.filterwarnings("ignore", "Duplicate name")  # two entries of one name are the point of one case
 
 
 def info(name, mode=None, method=zipfile.ZIP_DEFLATED):
@@ -87,51 +90,50 @@ def sound():
                     ("clients/key1_1.lvk", PACKAGE), ("base.lvk", BASE), ("level2.txt", ORDER)])
 
 
-def small_cases():
-    stored = info("base.lvk", method=zipfile.ZIP_STORED)
-    bad_crc = archive([(stored, BASE)])
-    bad_crc[headers(bad_crc)[0][0] + 30 + len("base.lvk") + 5] ^= 0xFF  # a byte of the content
-    whole = sound()
-    return {
-        "sound.zip": whole,
-        "dotdot.zip": archive([("../base.lvk", BASE)]),
-        "dotdot_inside.zip": archive([("keys/../base.lvk", BASE)]),
-        "absolute.zip": archive([("/base.lvk", BASE)]),
-        "backslash.zip": archive([("keys\\key1.lvk", LEVEL_FILE)]),
-        "drive.zip": archive([("C:/base.lvk", BASE)]),
-        "symlink.zip": archive([(info("keys/key1.lvk", mode=0o120777), b"../../etc/passwd")]),
-        "declares_1gib.zip": patch(archive([("base.lvk", BASE)]), 0, uncompressed=1 << 30),
-        "truncated.zip": whole[:len(whole) // 2],
-        "unknown.zip": archive([("base.lvk", BASE), ("notes.txt", b"notes")]),
-        "unknown_level.zip": archive([("keys/key8.lvk", LEVEL_FILE)]),
-        "unknown_folder.zip": archive([(info("other/"), b""), ("base.lvk", BASE)]),
-        "nested.zip": archive([("keys/old/key1.lvk", LEVEL_FILE)]),
-        "duplicate.zip": archive([("base.lvk", BASE), ("base.lvk", BASE + BASE)]),
-        "bad_crc.zip": bad_crc,
-        "encrypted.zip": patch(archive([("base.lvk", BASE)]), 0, flags=0x0001),
-        "empty.zip": archive([]),
-        "folders_only.zip": archive([(info("keys/"), b""), (info("clients/"), b"")]),
-    }
+def bad_crc():
+    data = archive([(info("base.lvk", method=zipfile.ZIP_STORED), BASE)])
+    data[headers(data)[0][0] + 30 + len("base.lvk") + 5] ^= 0xFF  # a byte of the stored content
+    return data
 
 
-def large_cases():
-    return {
-        # Declares 1000 bytes, inflates to 64 MiB.
-        "inflates_beyond_declared.zip": zeros_inflating_to(64 << 20, 1000),
-        # Declares base.lvk's largest size, inflates to 64 MiB.
-        "inflates_beyond_bound.zip": zeros_inflating_to(64 << 20, BASE_LIMIT),
-    }
+CASES = {
+    "sound.zip": sound,
+    "dotdot.zip": lambda: archive([("../base.lvk", BASE)]),
+    "dotdot_inside.zip": lambda: archive([("keys/../base.lvk", BASE)]),
+    "absolute.zip": lambda: archive([("/base.lvk", BASE)]),
+    "backslash.zip": lambda: archive([("keys\\key1.lvk", LEVEL_FILE)]),
+    "drive.zip": lambda: archive([("C:/base.lvk", BASE)]),
+    "symlink.zip": lambda: archive([(info("keys/key1.lvk", mode=0o120777), b"../../etc/passwd")]),
+    "declares_1gib.zip": lambda: patch(archive([("base.lvk", BASE)]), 0, uncompressed=1 << 30),
+    # Declares 1000 bytes, inflates to 64 MiB.
+    "inflates_beyond_declared.zip": lambda: zeros_inflating_to(64 << 20, 1000),
+    # Declares base.lvk's largest size, inflates to 64 MiB.
+    "inflates_beyond_bound.zip": lambda: zeros_inflating_to(64 << 20, BASE_LIMIT),
+    "truncated.zip": lambda: sound()[:len(sound()) // 2],
+    "unknown.zip": lambda: archive([("base.lvk", BASE), ("notes.txt", b"notes")]),
+    "unknown_level.zip": lambda: archive([("keys/key8.lvk", LEVEL_FILE)]),
+    "unknown_folder.zip": lambda: archive([(info("other/"), b""), ("base.lvk", BASE)]),
+    "nested.zip": lambda: archive([("keys/old/key1.lvk", LEVEL_FILE)]),
+    "duplicate.zip": lambda: archive([("base.lvk", BASE), ("base.lvk", BASE + BASE)]),
+    "bad_crc.zip": bad_crc,
+    "encrypted.zip": lambda: patch(archive([("base.lvk", BASE)]), 0, flags=0x0001),
+    "empty.zip": lambda: archive([]),
+    "folders_only.zip": lambda: archive([(info("keys/"), b""), (info("clients/"), b"")]),
+}
+
+# The seed corpus of the fuzz target: a sound archive and one of each kind of fault, all small.
+SEEDS = ["sound.zip", "dotdot.zip", "symlink.zip", "declares_1gib.zip", "truncated.zip", "duplicate.zip",
+         "bad_crc.zip", "encrypted.zip", "folders_only.zip"]
 
 
 def main():
-    out = sys.argv[1]
+    out, names = sys.argv[1], sys.argv[2:]
+    if names == ["--seeds"]:
+        names = SEEDS
     os.makedirs(out, exist_ok=True)
-    cases = small_cases()
-    if "--seeds" not in sys.argv:
-        cases.update(large_cases())
-    for name, data in cases.items():
+    for name in names or CASES:
         with open(os.path.join(out, name), "wb") as f:
-            f.write(data)
+            f.write(CASES[name]())
 
 
 if __name__ == "__main__":
