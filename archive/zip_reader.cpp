@@ -2,6 +2,7 @@
 
 #include "archive/entry_name.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -166,30 +167,32 @@ std::vector<Planned> plan(zip_t* zip, const Limits& limits) {
     return files;
 }
 
-// Inflates at most one byte more than declared: enough to see that an entry is longer than it says.
+// Inflates at most one byte more than declared: enough to see that an entry is longer than it says. The bytes
+// grow as they come, so an entry that declares more than it holds costs only what it holds.
 std::string inflate(zip_t* zip, const Planned& entry) {
     std::unique_ptr<zip_file_t, Close> file(zip_fopen_index(zip, entry.index, 0));
     if (!file) {
         refuse_with(zip_get_error(zip), entry.name);
     }
-    std::string bytes(static_cast<std::size_t>(entry.size) + 1, '\0');
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const zip_int64_t n = zip_fread(file.get(), bytes.data() + got, bytes.size() - got);
+    const std::uint64_t wanted = entry.size + 1;
+    std::string bytes;
+    char chunk[16384];
+    while (bytes.size() < wanted) {
+        const std::uint64_t ask = std::min<std::uint64_t>(sizeof chunk, wanted - bytes.size());
+        const zip_int64_t n = zip_fread(file.get(), chunk, ask);
         if (n < 0) {
             refuse_with(zip_file_get_error(file.get()), entry.name);
         }
         if (n == 0) {
             break; // the end: libzip has compared the CRC-32 and the size by now
         }
-        got += static_cast<std::size_t>(n);
+        bytes.append(chunk, static_cast<std::size_t>(n));
     }
-    if (got != entry.size) {
+    if (bytes.size() != entry.size) {
         refuse(Problem::SizeMismatch, entry.name,
-               (got > entry.size ? "more" : std::to_string(got)) + std::string(" bytes for ") +
+               (bytes.size() > entry.size ? "more" : std::to_string(bytes.size())) + std::string(" bytes for ") +
                    std::to_string(entry.size) + " declared");
     }
-    bytes.resize(got);
     return bytes;
 }
 
