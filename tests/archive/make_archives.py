@@ -110,6 +110,7 @@ CASES = {
     # Declares base.lvk's largest size, inflates to 64 MiB.
     "inflates_beyond_bound.zip": lambda: zeros_inflating_to(64 << 20, BASE_LIMIT),
     "truncated.zip": lambda: sound()[:len(sound()) // 2],
+    "cut_inside.zip": lambda: sound()[:300] + sound()[400:],  # the end record is there, the offsets are wrong
     "unknown.zip": lambda: archive([("base.lvk", BASE), ("notes.txt", b"notes")]),
     "unknown_level.zip": lambda: archive([("keys/key8.lvk", LEVEL_FILE)]),
     "unknown_folder.zip": lambda: archive([(info("other/"), b""), ("base.lvk", BASE)]),

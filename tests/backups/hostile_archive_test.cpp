@@ -32,6 +32,7 @@ const HostileCase kHostile[] = {
     {"inflates_beyond_declared.zip", Problem::SizeMismatch, "base.lvk"},
     {"inflates_beyond_bound.zip", Problem::SizeMismatch, "base.lvk"},
     {"truncated.zip", Problem::NotAnArchive, ""},
+    {"cut_inside.zip", Problem::Damaged, ""},
     {"unknown.zip", Problem::UnknownFile, "notes.txt"},
     {"unknown_level.zip", Problem::UnknownFile, "keys/key8.lvk"},
     {"unknown_folder.zip", Problem::UnknownFile, "other/"},
