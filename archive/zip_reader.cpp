@@ -71,8 +71,9 @@ constexpr zip_uint8_t kOpsysVfat = 0x0e;
 // A link or device must not become a file; a folder's attributes on a file name are as suspect.
 bool plain_kind(zip_uint8_t opsys, zip_uint32_t attributes, bool folder_name) {
     if (opsys == ZIP_OPSYS_UNIX) {
+        // A folder entry yields nothing, so the mode of a plain file on one is harmless.
         const zip_uint32_t type = (attributes >> 16) & kTypeMask;
-        if (type != 0 && type != (folder_name ? kFolder : kPlainFile)) {
+        if (type != 0 && type != kPlainFile && (!folder_name || type != kFolder)) {
             return false;
         }
     }

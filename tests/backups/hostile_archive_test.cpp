@@ -92,6 +92,20 @@ TEST(ForeignArchives, ASoundArchiveOfAnotherProgramRestoresWithItsFolderEntries)
     EXPECT_EQ(files.at("level2.txt"), "order text\r\n");
 }
 
+TEST(ForeignArchives, AnArchiveMadeByZipRestores) {
+    TempFolder source, work, place;
+    lay_down(source, state_a());
+    int status = 0;
+    run_command("cd '" + source.folder().root().string() + "' && zip -qrX '" + place.native("zip.zip").string() +
+                    "' keys clients base.lvk level2.txt 2>&1",
+                status);
+    ASSERT_EQ(status, 0);
+    lay_down(work, state_b());
+    const RestoreResult restored = restore_backup(work.folder(), place.native("zip.zip"), place.native("safety"), kNow);
+    ASSERT_TRUE(restored.ok()) << restored.error->entry << ": " << restored.error->reason;
+    EXPECT_EQ(program_files(work), state_a());
+}
+
 TEST(ForeignArchives, AMissingArchiveIsAFileSystemErrorNamingIt) {
     TempFolder work, place;
     lay_down(work, state_a());
