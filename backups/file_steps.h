@@ -1,0 +1,26 @@
+// File steps that backups and restores share, all through the file layer so that each call can be made to fail.
+#pragma once
+
+#include "records/file_system.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace backups {
+
+// The whole file, or nothing when it is longer than limit (then nothing more is read).
+std::optional<std::string> read_bounded(const records::Folder& folder, std::string_view relative, std::uint64_t limit);
+
+// Makes the folder and any missing folder above it. A failure names the folder by its full path.
+void ensure_folder(const std::filesystem::path& path);
+
+// A full path as UTF-8 text, for reports.
+std::string utf8(const std::filesystem::path& path);
+
+// The modification time of a file of the folder in seconds since 1970 (UTC), or 0 when it cannot be read.
+std::int64_t modification_time(const records::Folder& folder, std::string_view relative);
+
+} // namespace backups
