@@ -5,6 +5,7 @@
 #include "backups/location.h"
 #include "backups/policy.h"
 #include "backups/program_files.h"
+#include "records/file_replacement.h"
 
 #include <cerrno>
 #include <system_error>

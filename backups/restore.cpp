@@ -1,6 +1,7 @@
 #include "backups/restore.h"
 
 #include "backups/program_files.h"
+#include "records/file_replacement.h"
 
 #include <algorithm>
 #include <set>

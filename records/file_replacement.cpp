@@ -4,8 +4,6 @@
 
 namespace records {
 
-namespace {
-// Creates or empties the file and writes the content in one call, flushed; on a failure the file is removed.
 void write_whole_file(const Folder& folder, std::string_view relative, std::string_view content) {
     try {
         File file = File::open(folder, relative, OpenMode::ReadWriteCreate);
@@ -17,7 +15,6 @@ void write_whole_file(const Folder& folder, std::string_view relative, std::stri
         throw;
     }
 }
-} // namespace
 
 FileReplacement::FileReplacement(const Folder& folder, std::string relative, std::string_view content)
     : folder_(folder), name_(std::move(relative)), temporary_(name_ + ".tmp~"), backup_(name_ + ".old~") {

@@ -33,6 +33,9 @@ private:
     bool committed_ = false;
 };
 
+// Creates or empties the file and writes the content in one call, flushed; on a failure the file is removed.
+void write_whole_file(const Folder& folder, std::string_view relative, std::string_view content);
+
 // A replacement committed at once.
 void replace_file(const Folder& folder, std::string_view relative, std::string_view content);
 

@@ -160,7 +160,7 @@ std::vector<std::string> present_files(const Folder& folder, std::string_view re
         }
         fail(relative_folder, FileAction::Lookup, errno);
     }
-    const std::string prefix = std::string(relative_folder) + "\\";
+    const std::string prefix = relative_folder.empty() ? std::string() : std::string(relative_folder) + "\\";
     errno = 0;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;

@@ -93,15 +93,14 @@ TEST(AutomaticBackupFailures, AnOldArchiveThatCannotBeRemovedIsToldAfterTheNewOn
     {
         TempFolder work, place;
         set_up(work, place);
-        records::fault::arm(0, 0);
+        const records::fault::Armed armed(0, 0);
         ASSERT_EQ(automatic_backup(work.folder(), place.native("backups"), kNow).removed.size(), 4u);
         calls = records::fault::calls();
     }
     TempFolder work, place;
     set_up(work, place);
-    records::fault::arm(calls, EIO); // the last removal
+    const records::fault::Armed armed(calls, EIO); // the last removal
     const AutomaticResult result = automatic_backup(work.folder(), place.native("backups"), kNow);
-    records::fault::disarm();
     EXPECT_TRUE(result.made);
     EXPECT_TRUE(std::filesystem::exists(result.archive));
     EXPECT_EQ(result.removed.size(), 3u);

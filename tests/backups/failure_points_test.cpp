@@ -51,7 +51,7 @@ TEST(FailurePoints, ARestoreThatFailsAnywhereLeavesTheFolderAsItWas) {
     int calls = 0;
     {
         RestoreSetting s;
-        records::fault::arm(0, 0);
+        const records::fault::Armed armed(0, 0);
         const RestoreResult done = restore_backup(s.work.folder(), s.archive, s.place.native("safety"), kNow);
         calls = records::fault::calls();
         ASSERT_TRUE(done.ok());
@@ -62,9 +62,8 @@ TEST(FailurePoints, ARestoreThatFailsAnywhereLeavesTheFolderAsItWas) {
         const std::string where = "call " + std::to_string(k);
         RestoreSetting s;
         const auto before = s.work.snapshot();
-        records::fault::arm(k, EIO);
+        const records::fault::Armed armed(k, EIO);
         const RestoreResult result = restore_backup(s.work.folder(), s.archive, s.place.native("safety"), kNow);
-        records::fault::disarm();
         if (!result.ok()) {
             ++reported;
             EXPECT_EQ(result.error->kind, ErrorKind::FileSystem) << where;
@@ -96,7 +95,7 @@ TEST(FailurePoints, ABackupThatFailsAnywhereLeavesNoArchive) {
     {
         TempFolder work, place;
         set_up(work);
-        records::fault::arm(0, 0);
+        const records::fault::Armed armed(0, 0);
         ASSERT_TRUE(make_backup(work.folder(), place.native("a/b"), kNow).ok());
         calls = records::fault::calls();
     }
@@ -105,9 +104,8 @@ TEST(FailurePoints, ABackupThatFailsAnywhereLeavesNoArchive) {
         TempFolder work, place;
         set_up(work);
         const auto before = work.snapshot();
-        records::fault::arm(k, EIO);
+        const records::fault::Armed armed(k, EIO);
         const BackupResult result = make_backup(work.folder(), place.native("a/b"), kNow);
-        records::fault::disarm();
         ASSERT_FALSE(result.ok()) << where; // the last call is the last check of the archive
         EXPECT_EQ(result.error->kind, ErrorKind::FileSystem) << where;
         EXPECT_EQ(result.error->reason, std::system_category().message(EIO)) << where;
