@@ -1,0 +1,73 @@
+// The client search: an index of the client base built once, then filtered on every keystroke and sorted by any
+// column. Texts stay in windows-1251 as stored; the query arrives as UTF-8 and is converted once per call.
+#pragma once
+
+#include "records/client_base.h"
+#include "records/contact_card.h"
+#include "tools/client_queries.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tools {
+
+// The columns a list of clients can be sorted by; Stored is the order of the records in the base.
+enum class Column { Stored, Level, Name, Email1, Email2, ICQ, WMID, Other, Package };
+enum class SortOrder { Ascending, Descending };
+
+class ClientIndex {
+public:
+    // One row per whole record of the base, row i being record i + 1; a trailing fragment is not a client.
+    static ClientIndex build(const records::ClientBase& base);
+    // The same from the bytes of a base held in memory.
+    static ClientIndex from_bytes(std::string_view base_bytes);
+
+    std::int32_t size() const { return static_cast<std::int32_t>(rows_.size()); }
+    std::int64_t record_number(std::int32_t row) const { return static_cast<std::int64_t>(row) + 1; }
+    std::int16_t level(std::int32_t row) const { return rows_[static_cast<std::size_t>(row)].level; }
+    // The field as the windows show it (spaces trimmed), windows-1251.
+    std::string_view text(std::int32_t row, records::Field field) const;
+    // The stored PackagePath with its spaces trimmed, windows-1251.
+    std::string_view package(std::int32_t row) const;
+
+    // The rows, in stored order, of the given level (kAllLevels: every level) whose card matches the query: each
+    // space-separated word of it is found in one of the six fields, Latin letters compared without regard to case,
+    // every other character exactly. An empty query matches every row; a word holding a character that
+    // windows-1251 cannot represent matches none.
+    std::vector<std::int32_t> filter(std::string_view utf8_query, int level = kAllLevels) const;
+
+    // Stable sort of rows (as filter returned them) by a column: texts in alphabetical order with Latin and
+    // Cyrillic letters compared without regard to case and runs of digits by their value; rows that compare
+    // equal keep their order.
+    void sort(std::vector<std::int32_t>& rows, Column column, SortOrder order = SortOrder::Ascending) const;
+
+    // The bytes filter scans: every card with Latin letters in lower case, each field followed by a zero byte.
+    std::string_view search_bytes() const { return folded_; }
+
+private:
+    struct Row {
+        std::uint32_t start = 0;              // where the row's six fields begin in text_ and folded_
+        std::array<std::uint8_t, 6> end_of{}; // offset of the zero byte closing each field, from start
+        std::int16_t level = 0;
+        std::uint8_t package_size = 0;
+        std::array<char, records::kPackagePathWidth> package{};
+    };
+
+    void add(std::string_view record);
+    std::uint32_t row_end(std::size_t row) const { return rows_[row].start + rows_[row].end_of[5] + 1u; }
+    std::size_t field_start(const Row& row, std::size_t field) const {
+        return field == 0 ? 0 : row.end_of[field - 1] + 1u;
+    }
+    bool inside_one_field(const Row& row, std::size_t offset, std::size_t length) const;
+    bool row_holds(std::size_t row, std::string_view word) const;
+    std::string_view sort_text(std::int32_t row, Column column) const;
+
+    std::vector<Row> rows_;
+    std::string text_;   // the shown fields as stored
+    std::string folded_; // the same with A..Z lowered
+};
+
+} // namespace tools
