@@ -27,7 +27,7 @@ public:
 
     std::int32_t size() const { return static_cast<std::int32_t>(rows_.size()); }
     std::int64_t record_number(std::int32_t row) const { return static_cast<std::int64_t>(row) + 1; }
-    std::int16_t level(std::int32_t row) const { return rows_[static_cast<std::size_t>(row)].level; }
+    std::int16_t level(std::int32_t row) const { return levels_[static_cast<std::size_t>(row)]; }
     // The field as the windows show it (spaces trimmed), windows-1251.
     std::string_view text(std::int32_t row, records::Field field) const;
     // The stored PackagePath with its spaces trimmed, windows-1251.
@@ -44,30 +44,44 @@ public:
     // equal keep their order.
     void sort(std::vector<std::int32_t>& rows, Column column, SortOrder order = SortOrder::Ascending) const;
 
-    // The bytes filter scans: every card with Latin letters in lower case, each field followed by a zero byte.
-    std::string_view search_bytes() const { return folded_; }
+    // The cards' bytes a filter searches, each field followed by a zero byte.
+    std::string_view search_bytes() const { return text_; }
+
+    // One test of a filter's pass over the rows: the bits a row's set must hold.
+    struct Test {
+        const std::uint64_t* set;
+        std::uint64_t needed;
+    };
 
 private:
     struct Row {
-        std::uint32_t start = 0;              // where the row's six fields begin in text_ and folded_
+        std::uint32_t start = 0;              // where the row's six fields begin in text_
         std::array<std::uint8_t, 6> end_of{}; // offset of the zero byte closing each field, from start
-        std::int16_t level = 0;
         std::uint8_t package_size = 0;
         std::array<char, records::kPackagePathWidth> package{};
     };
+    // 256 bits, one per byte value or per hashed pair of neighbouring bytes.
+    using Bits = std::array<std::uint64_t, 4>;
+    struct Word;
 
+    void reserve(std::size_t rows);
     void add(std::string_view record);
     std::uint32_t row_end(std::size_t row) const { return rows_[row].start + rows_[row].end_of[5] + 1u; }
-    std::size_t field_start(const Row& row, std::size_t field) const {
+    static std::size_t field_start(const Row& row, std::size_t field) {
         return field == 0 ? 0 : row.end_of[field - 1] + 1u;
     }
-    bool inside_one_field(const Row& row, std::size_t offset, std::size_t length) const;
-    bool row_holds(std::size_t row, std::string_view word) const;
+    static bool inside_one_field(const Row& row, std::size_t offset, std::size_t length);
+    bool row_holds(std::size_t row, const Word& word) const;
+    std::size_t keep_rows(const std::vector<Test>& tests, int level, std::int32_t* out) const;
     std::string_view sort_text(std::int32_t row, Column column) const;
 
     std::vector<Row> rows_;
-    std::string text_;   // the shown fields as stored
-    std::string folded_; // the same with A..Z lowered
+    std::vector<std::int16_t> levels_;
+    std::string text_; // the shown fields as stored
+    // Per row, the byte values and the hashed byte pairs its fields hold (A..Z lowered), word k of the 256 bits in
+    // byte_sets_[k][row]: a word whose bytes or pairs a row lacks is ruled out without reading the row.
+    std::array<std::vector<std::uint64_t>, 4> byte_sets_;
+    std::array<std::vector<std::uint64_t>, 4> pair_sets_;
 };
 
 } // namespace tools

@@ -69,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"example", 6, {}},
         // Latin letters ignore case, in the query and in the card
         QueryCase{"ivan", kAllLevels, {0}}, QueryCase{"IVAN", kAllLevels, {0}}, QueryCase{"maria", kAllLevels, {1}},
-        QueryCase{"eXaMpLe.OrG", kAllLevels, {1, 2, 3}},
+        QueryCase{"eXaMpLe.OrG", kAllLevels, {1, 2, 3}}, QueryCase{"IVAN@MAIL.EXAMPLE", kAllLevels, {0}},
+        QueryCase{"ivan@mail.examplf", kAllLevels, {}}, QueryCase{"abcdefghijklmnopqrst", kAllLevels, {3}},
+        QueryCase{"abcdefghijklmnopqrstu", kAllLevels, {}},
         // several words: each found, in any field and any order
         QueryCase{"petr", kAllLevels, {0, 2}}, QueryCase{"ivan petrov", kAllLevels, {0}},
         QueryCase{"  petrov   ivan ", kAllLevels, {0}}, QueryCase{"example maria", kAllLevels, {1}},
