@@ -49,17 +49,17 @@ TEST(Writers, VCardFoldsAtSeventyFiveOctetsBetweenCharactersAndEscapes) {
 }
 
 TEST(Writers, VCardNeverSplitsACharacter) {
-    const auto letters = [](int n) {
-        std::string s;
+    const auto letters = [](std::string s, int n) {
         for (int i = 0; i < n; ++i) {
             s += "ж"; // two octets
         }
         return s;
     };
     // "NOTE:x" and 34 letters make 74 octets: the next letter would end at 76, so the line is folded before it.
-    const std::vector<ClientRow> rows = {{1, {"n", "", "", "", "", "x" + letters(40)}, "p"}};
+    const std::vector<ClientRow> rows = {{1, {"n", "", "", "", "", letters("x", 40)}, "p"}};
     const std::string out = write_export(rows, ExportFormat::VCard);
-    EXPECT_NE(out.find("\r\nNOTE:x" + letters(34) + "\r\n " + letters(6) + "\r\n"), std::string::npos) << out;
+    const std::string folded = letters(letters("\r\nNOTE:x", 34) + "\r\n ", 6) + "\r\n";
+    EXPECT_NE(out.find(folded), std::string::npos) << out;
 }
 
 TEST(Writers, Json) {
