@@ -2,6 +2,7 @@
 #include "exchange/csv.h"
 
 #include "records/cp1251.h"
+#include "tests/support/printable.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,10 @@ struct HeaderCase {
     const char* file;
     Texts first;
 };
+
+void PrintTo(const HeaderCase& c, std::ostream* out) {
+    *out << testing_support::printable(c.file);
+}
 
 class CsvHeaders : public ::testing::TestWithParam<HeaderCase> {};
 
@@ -94,6 +99,10 @@ struct RefusedCase {
     ImportProblem problem;
     std::int64_t line;
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+    *out << testing_support::printable(c.file);
+}
 
 class CsvRefused : public ::testing::TestWithParam<RefusedCase> {};
 

@@ -1,5 +1,6 @@
 // UTF-8 checking and the one-byte character sets of contact files.
 #include "exchange/text_encoding.h"
+#include "tests/support/printable.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,10 @@ struct Utf8Case {
     const char* bytes;
     std::size_t first_invalid;
 };
+
+void PrintTo(const Utf8Case& c, std::ostream* out) {
+    *out << testing_support::printable(c.bytes);
+}
 
 class Utf8Check : public ::testing::TestWithParam<Utf8Case> {};
 

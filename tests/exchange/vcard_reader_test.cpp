@@ -3,6 +3,7 @@
 #include "exchange/vcard.h"
 
 #include "records/cp1251.h"
+#include "tests/support/printable.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,10 @@ struct RefusedCase {
     ImportProblem problem;
     std::int64_t line;
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+    *out << testing_support::printable(c.file);
+}
 
 class VCardRefused : public ::testing::TestWithParam<RefusedCase> {};
 

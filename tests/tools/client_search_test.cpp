@@ -1,5 +1,6 @@
 // The client search over a client base on disk: which rows a query keeps, and the order of a sort.
 #include "records/cp1251.h"
+#include "tests/support/printable.h"
 #include "tests/support/temp_folder.h"
 #include "tools/client_search.h"
 
@@ -50,6 +51,10 @@ struct QueryCase {
     int level;
     std::vector<std::int32_t> rows;
 };
+
+void PrintTo(const QueryCase& c, std::ostream* out) {
+    *out << '"' << testing_support::printable(c.query) << "\" level " << c.level;
+}
 
 class Search : public ::testing::TestWithParam<QueryCase> {};
 
