@@ -1,8 +1,9 @@
 // The client search at a full client base (32767 cards with every field in use, as members fill them): building
 // the index, filtering on a keystroke and sorting by name, each beside a floor measured in the same run. The floor
-// of a filter is one memchr pass over the very bytes the filter scans, for a byte they do not hold; the floor of
-// the sort is sorting the same names as plain byte strings. Filters and floors also run in turns within one
-// benchmark, and the median of those pairs' ratios is the reported ratio.
+// of a filter is one memchr pass over the very bytes the filter searches, for a byte they do not hold (the column
+// "to loop" compares with a plain byte loop over them instead); the floor of the sort is sorting the same names as
+// plain byte strings. Filters and floors also run in turns within one benchmark, and the median of those pairs'
+// ratios is the reported ratio.
 #include "records/client_base.h"
 #include "records/file_system.h"
 #include "tools/client_search.h"
@@ -100,6 +101,19 @@ void filter(benchmark::State& state, const char* query) {
     state.counters["rows"] = static_cast<double>(kept);
 }
 
+// A plain loop over the same bytes, for comparison: what one pass costs without the library's vector code.
+void byte_loop_floor(benchmark::State& state) {
+    const auto& f = fixture();
+    const auto bytes = f.index.search_bytes();
+    for (auto _ : state) {
+        std::size_t seen = 0;
+        for (const char c : bytes) {
+            seen += c == f.absent ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(seen);
+    }
+}
+
 void scan_floor(benchmark::State& state) {
     const auto& f = fixture();
     for (auto _ : state) {
@@ -188,6 +202,8 @@ const Row kRows[] = {
     {"filter, five letters \"ivano\"", "filter ivano", "scan floor", "filter ivano paired", 3.0},
     {"filter, two words \"olga yan\"", "filter olga yan", "scan floor", "filter olga yan paired", 3.0},
     {"filter, no match \"qzxjw\"", "filter qzxjw", "scan floor", "filter qzxjw paired", 3.0},
+    {"filter, two letters \"ex\" in every card", "filter ex", "scan floor", "filter ex paired", 3.0},
+    {"filter, \"example\" in every card", "filter example", "scan floor", "filter example paired", 3.0},
     {"sort by name, all rows", "sort by name", "sort names as bytes", "", 0.0},
     {"build the index from base.lvk", "build index", "read base", "", 0.0},
 };
@@ -217,7 +233,12 @@ public:
 
 void report(const Medians& m) {
     std::printf("\nClient search at %lld clients (median of 7 repetitions):\n", static_cast<long long>(kClients));
-    std::printf("%-36s %10s %10s %8s  %s\n", "operation", "median ms", "floor ms", "ratio", "target");
+    if (const auto bytes = m.us.find("scan floor"); bytes != m.us.end()) {
+        std::printf("(the cards' searched bytes: %.2f MB)\n",
+                    static_cast<double>(fixture().index.search_bytes().size()) / 1e6);
+    }
+    const auto loop = m.us.find("byte loop floor");
+    std::printf("%-40s %10s %10s %8s %8s  %s\n", "operation", "median ms", "floor ms", "ratio", "to loop", "target");
     for (const auto& row : kRows) {
         const auto run = m.us.find(row.run);
         const auto floor = m.us.find(row.floor);
@@ -234,7 +255,10 @@ void report(const Medians& m) {
         if (const auto kept = m.rows.find(row.run); kept != m.rows.end()) {
             verdict += ", rows " + std::to_string(static_cast<long long>(kept->second));
         }
-        std::printf("%-36s %10.3f %10.3f %8.2f  %s\n", row.label, ms, floor->second / 1000.0, ratio, verdict.c_str());
+        const bool scan = std::string(row.floor) == "scan floor" && loop != m.us.end();
+        const std::string to_loop = scan ? std::to_string(run->second / loop->second).substr(0, 4) : "-";
+        std::printf("%-40s %10.3f %10.3f %8.2f %8s  %s\n", row.label, ms, floor->second / 1000.0, ratio,
+                    to_loop.c_str(), verdict.c_str());
     }
 }
 
@@ -245,7 +269,8 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(name.c_str(), fn)->Unit(benchmark::kMicrosecond)->UseRealTime();
     };
     add("scan floor", scan_floor);
-    for (const char* query : {"a", "ivano", "olga yan", "qzxjw"}) {
+    add("byte loop floor", byte_loop_floor);
+    for (const char* query : {"a", "ivano", "olga yan", "qzxjw", "ex", "example"}) {
         add(std::string("filter ") + query, [query](benchmark::State& s) { filter(s, query); });
         add(std::string("filter ") + query + " paired", [query](benchmark::State& s) { filter_paired(s, query); });
     }

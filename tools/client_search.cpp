@@ -271,13 +271,18 @@ bool ClientIndex::row_holds(std::size_t row, const Word& word) const {
     // Sixteen places at a time where the first and the last byte of the word agree, then the whole word in one
     // comparison. Loads may read past the row into the next ones, never past the text.
     const std::size_t readable = text_.size() - r.start;
+    // A lower-case Latin letter of the word agrees with both cases of a byte once its 0x20 bit is set, which
+    // changes no other byte into that letter.
+    const auto anchor = [](char c) { return _mm_set1_epi8(c >= 'a' && c <= 'z' ? 0x20 : 0); };
     const __m128i first = _mm_set1_epi8(word.bytes.front());
+    const __m128i first_case = anchor(word.bytes.front());
     const __m128i last = _mm_set1_epi8(word.bytes.back());
+    const __m128i last_case = anchor(word.bytes.back());
     const __m128i head = load16(word.head.data());
     const unsigned full = m >= 16 ? 0xFFFFu : (1u << m) - 1u;
     for (; at + 16 <= size && at + m + 15 <= readable; at += 16) {
-        const __m128i a = _mm_cmpeq_epi8(fold16(load16(bytes + at)), first);
-        const __m128i b = _mm_cmpeq_epi8(fold16(load16(bytes + at + m - 1)), last);
+        const __m128i a = _mm_cmpeq_epi8(_mm_or_si128(load16(bytes + at), first_case), first);
+        const __m128i b = _mm_cmpeq_epi8(_mm_or_si128(load16(bytes + at + m - 1), last_case), last);
         for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(a, b))); mask != 0; mask &= mask - 1) {
             const std::size_t q = at + static_cast<std::size_t>(std::countr_zero(mask));
             if (q + m > size) {
