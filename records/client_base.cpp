@@ -44,6 +44,10 @@ std::string_view ClientRecordView::stored_name() const {
     return bytes_.substr(kCardAt + field_offset(Field::Name), field_width(Field::Name));
 }
 
+std::string_view ClientRecordView::stored_package_path() const {
+    return bytes_.substr(kPackagePathAt, kPackagePathWidth);
+}
+
 std::string_view ClientRecordView::card() const {
     return bytes_.substr(kCardAt, kCardSize);
 }

@@ -39,6 +39,8 @@ public:
     std::int16_t stored_level() const;
     // The client's Name as stored: 20 characters, padding included.
     std::string_view stored_name() const;
+    // PackagePath as stored: 20 characters, padding included.
+    std::string_view stored_package_path() const;
     // The client's contact card, 152 bytes.
     std::string_view card() const;
     ClientRecord record() const { return ClientRecord::from_bytes(bytes_.data()); }
