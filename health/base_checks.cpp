@@ -3,8 +3,8 @@
 
 #include "health/names.h"
 #include "records/client_base.h"
-#include "records/level_file.h"
 #include "records/cp1251.h"
+#include "records/level_file.h"
 #include "records/numbers.h"
 
 #include <algorithm>
@@ -84,7 +84,8 @@ BaseFacts check_client_base(const records::Folder& folder, const Survey& survey,
         } else {
             base.by_path[std::string(path)].push_back(r);
         }
-        const std::string name(records::trim_spaces(std::string_view(record + kCardAt, records::field_width(records::Field::Name))));
+        const std::string name(
+            records::trim_spaces(std::string_view(record + kCardAt, records::field_width(records::Field::Name))));
         if (!base.by_name.emplace(name, r).second) {
             problem(MessageId::NameStoredTwice, shown(name));
         }

@@ -50,10 +50,10 @@ void check_order_files(const records::Folder& folder, const Survey& survey, cons
 // What the client base holds, for the package checks.
 struct BaseFacts {
     bool present = false;
-    bool writable = false;     // a regular file (or none yet) that a repair may write
-    std::int64_t records = 0;  // the records read (at most records::kMaxClients)
-    bool full = false;         // no record can be added
-    std::string bytes;         // those records
+    bool writable = false;    // a regular file (or none yet) that a repair may write
+    std::int64_t records = 0; // the records read (at most records::kMaxClients)
+    bool full = false;        // no record can be added
+    std::string bytes;        // those records
     std::unordered_map<std::string, std::vector<std::int64_t>> by_path; // stored PackagePath -> records
     std::unordered_map<std::string, std::int64_t> by_name;              // trimmed Name -> first record
     records::ContactCard card(std::int64_t record) const;

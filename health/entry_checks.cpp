@@ -23,8 +23,8 @@ bool program_file_name(std::string_view name) {
 } // namespace
 
 void check_entries(const Survey& survey, std::vector<Problem>& problems) {
-    for (const auto& [name, kind] : {std::pair{records::kKeysFolder, survey.keys_kind},
-                                     std::pair{records::kClientsFolder, survey.clients_kind}}) {
+    for (const auto& [name, kind] :
+         {std::pair{records::kKeysFolder, survey.keys_kind}, std::pair{records::kClientsFolder, survey.clients_kind}}) {
         if (kind && *kind != EntryKind::Folder) {
             problems.push_back(problem(MessageId::FolderNotAFolder, name));
         }
@@ -39,7 +39,8 @@ void check_entries(const Survey& survey, std::vector<Problem>& problems) {
     for (const Entry& entry : survey.keys) {
         const std::string path = joined(records::kKeysFolder, entry.name);
         if (is_temporary_name(entry.name)) {
-            problems.push_back(problem(MessageId::StaleTemporaryFile, path, survey.keys_writable() ? Fix::Move : Fix::None));
+            problems.push_back(
+                problem(MessageId::StaleTemporaryFile, path, survey.keys_writable() ? Fix::Move : Fix::None));
         } else if (entry.kind != EntryKind::File) {
             problems.push_back(problem(MessageId::NotARegularFile, path));
         }

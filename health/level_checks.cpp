@@ -105,7 +105,8 @@ void check_level_files(const std::vector<LevelFacts>& levels, double today, std:
                                  .entry = master_path},
                                 copy_card(f)});
         } else if (&f != master && f.card(records::kHolderRecord) != master->card(records::kHolderRecord)) {
-            problems.push_back({{.id = MessageId::HolderCardDiffers, .path = f.path, .entry = master_path}, copy_card(f)});
+            problems.push_back(
+                {{.id = MessageId::HolderCardDiffers, .path = f.path, .entry = master_path}, copy_card(f)});
         }
         bool chain_empty = true;
         for (int r = records::kSponsorRecord; r < records::kFirstUplineRecord + records::kUplineRecords; ++r) {
@@ -161,10 +162,8 @@ void check_order_files(const records::Folder& folder, const Survey& survey, cons
             }
         } else if (count > 0 && !level_facts(from + 1)) {
             // Once the next level is held, its order file has done its work and may go.
-            problems.push_back({{.id = MessageId::StampWithoutOrderFile,
-                                 .path = level_path,
-                                 .number = count,
-                                 .entry = order_path}});
+            problems.push_back(
+                {{.id = MessageId::StampWithoutOrderFile, .path = level_path, .number = count, .entry = order_path}});
         }
     }
 }

@@ -37,14 +37,17 @@ void check_packages(const records::Folder& folder, const Survey& survey, const B
         file.read_at(0, bytes.data(), bytes.size());
         const bool whole = size == records::kPackageSize;
         if (!whole) {
-            problems.push_back({{.id = MessageId::PackageSize, .path = path, .number = static_cast<std::int64_t>(size)}});
+            problems.push_back(
+                {{.id = MessageId::PackageSize, .path = path, .number = static_cast<std::int64_t>(size)}});
         }
         const bool holds_card = size >= records::kHolderRecord * records::kLevelRecord;
-        const auto card = records::ContactCard::from_bytes(bytes.data() + (records::kHolderRecord - 1) * records::kLevelRecord);
+        const auto card =
+            records::ContactCard::from_bytes(bytes.data() + (records::kHolderRecord - 1) * records::kLevelRecord);
         const auto named = base.by_path.find(stored_package_path(package.level, package.number));
         if (named == base.by_path.end()) {
             const std::string name(records::trim_spaces(card.field(records::Field::Name)));
-            const bool room = !base.full && base.records + static_cast<std::int64_t>(names_to_add.size()) < records::kMaxClients;
+            const bool room =
+                !base.full && base.records + static_cast<std::int64_t>(names_to_add.size()) < records::kMaxClients;
             const bool can_add = whole && room && !base.by_name.count(name) && names_to_add.insert(name).second;
             problems.push_back({{.id = MessageId::PackageWithoutRecord,
                                  .path = path,

@@ -78,11 +78,13 @@ ReceivedLevelFile read_received_level_file(const std::filesystem::path& file) {
         return received;
     }
     if (received.bytes.size() > kLongestLevelFile) {
-        received.refusal = Outcome::refused(
-            {.id = MessageId::LevelFileTooLarge, .path = shown, .number = static_cast<std::int64_t>(kLongestLevelFile)});
+        received.refusal = Outcome::refused({.id = MessageId::LevelFileTooLarge,
+                                             .path = shown,
+                                             .number = static_cast<std::int64_t>(kLongestLevelFile)});
     } else if (received.bytes.size() < records::kPackageSize) {
-        received.refusal = Outcome::refused(
-            {.id = MessageId::LevelFileTooShort, .path = shown, .number = static_cast<std::int64_t>(received.bytes.size())});
+        received.refusal = Outcome::refused({.id = MessageId::LevelFileTooShort,
+                                             .path = shown,
+                                             .number = static_cast<std::int64_t>(received.bytes.size())});
     }
     if (!received.ok()) {
         received.bytes.clear();
@@ -117,7 +119,8 @@ Outcome add_level_file(const records::Folder& folder, int level, std::string_vie
             return Outcome::refused({.id = MessageId::KeysNotAFolder, .path = records::kKeysFolder});
         }
         if (place == LevelPlace::Same) {
-            return {Outcome::Kind::Nothing, messages::Message{.id = MessageId::LevelFileSame, .path = target, .number = level}};
+            return {Outcome::Kind::Nothing,
+                    messages::Message{.id = MessageId::LevelFileSame, .path = target, .number = level}};
         }
         if (!records::exists_any(folder, records::kKeysFolder)) {
             records::make_folder(folder, records::kKeysFolder);

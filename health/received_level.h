@@ -32,11 +32,11 @@ struct ReceivedLevelFile {
 ReceivedLevelFile read_received_level_file(const std::filesystem::path& file);
 
 enum class LevelPlace {
-    Free,          // nothing named keys\key<N>.lvk
-    Same,          // the level is held with exactly these bytes
-    Held,          // the level is held with other bytes: the member must agree to replace it
-    InTheWay,      // something that is not a regular file has the name: the member must agree to move it
-    NoKeysFolder,  // keys is there but is not a folder: nothing can be added
+    Free,         // nothing named keys\key<N>.lvk
+    Same,         // the level is held with exactly these bytes
+    Held,         // the level is held with other bytes: the member must agree to replace it
+    InTheWay,     // something that is not a regular file has the name: the member must agree to move it
+    NoKeysFolder, // keys is there but is not a folder: nothing can be added
 };
 
 // Throws records::FileError when a lookup or a read fails.

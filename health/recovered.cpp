@@ -10,8 +10,8 @@ namespace health {
 
 std::string time_stamp(double now) {
     using namespace std::chrono;
-    constexpr double kFirst = 2;       // 1900-01-01
-    constexpr double kLast = 2958466;  // 10000-01-01, exclusive
+    constexpr double kFirst = 2;      // 1900-01-01
+    constexpr double kLast = 2958466; // 10000-01-01, exclusive
     now = std::isfinite(now) ? now : kFirst;
     now = std::min(std::max(now, kFirst), std::nextafter(kLast, 0.0));
     const double day = std::floor(now);

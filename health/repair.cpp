@@ -136,7 +136,8 @@ private:
             actions_.push_back({.id = MessageId::RecordDeclined, .path = path});
             return;
         }
-        const auto card = records::ContactCard::from_bytes(bytes.data() + (records::kHolderRecord - 1) * records::kLevelRecord);
+        const auto card =
+            records::ContactCard::from_bytes(bytes.data() + (records::kHolderRecord - 1) * records::kLevelRecord);
         auto base = records::ClientBase::open(folder_);
         const records::StoredText name(records::trim_spaces(card.field(records::Field::Name)));
         if (workflow::name_taken(base, name)) {

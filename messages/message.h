@@ -34,12 +34,12 @@ enum class MessageId {
     // The folder's health: what a check finds (path: the file; the text leaves the file out, so a list can show
     // it beside), what a repair would do, and what it did.
     FolderNotAFolder,
-    LevelFileShort,       // number: the file's length
-    LevelChainEmpty,      //
-    HolderCardDiffers,    // entry: the level file whose card is the member's
-    OrderDateNotADate,    //
-    OrderDateInFuture,    //
-    OrderCountOutOfRange, // number: the count
+    LevelFileShort,        // number: the file's length
+    LevelChainEmpty,       //
+    HolderCardDiffers,     // entry: the level file whose card is the member's
+    OrderDateNotADate,     //
+    OrderDateInFuture,     //
+    OrderCountOutOfRange,  // number: the count
     OrderFileWithoutStamp, // entry: the level file the order was made from
     OrderFileNotStamped,   // entry: the level file the order was made from
     StampWithoutOrderFile, // number: the count; entry: the order file
@@ -73,11 +73,11 @@ enum class MessageId {
     AddRecordQuestion,  // entry: the client's name
     AddRecordsQuestion, // number: how many packages
     CheckClean,
-    CheckFound,          // number: the problems
-    NoticeNoLevel,       //
-    NoticeCheckFound,    // number: the problems
-    NoticeBackupFailed,  // reason: the failure in words
-    NoBackupPlace,       //
+    CheckFound,         // number: the problems
+    NoticeNoLevel,      //
+    NoticeCheckFound,   // number: the problems
+    NoticeBackupFailed, // reason: the failure in words
+    NoBackupPlace,      //
     // A level file received from outside. path: the file chosen or the level file of the folder; number: a level.
     LevelFileTooShort, // number: the file's length
     LevelFileTooLarge, // number: the largest length taken
