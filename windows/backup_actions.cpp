@@ -61,9 +61,9 @@ void back_up_now(QWidget* parent, const records::Folder& folder, double now) {
 
 bool restore_from_backup(QWidget* parent, const records::Folder& folder, double now) {
     const auto place = backups_folder(folder);
-    const QString chosen = ask_open_file(parent, "Восстановить из резервной копии",
-                                         place ? QString::fromStdString(utf8(*place)) : QString(),
-                                         "Резервные копии (*.zip)");
+    const QString chosen =
+        ask_open_file(parent, "Восстановить из резервной копии",
+                      place ? QString::fromStdString(utf8(*place)) : QString(), "Резервные копии (*.zip)");
     if (chosen.isEmpty()) {
         return false;
     }
@@ -85,16 +85,16 @@ bool restore_from_backup(QWidget* parent, const records::Folder& folder, double 
     if (result.safety_backup.empty()) {
         show_message(parent, messages::Message{.id = MessageId::RestoreDoneNoSafety, .path = utf8(archive)});
     } else {
-        show_message(parent, messages::Message{
-                                 .id = MessageId::RestoreDone, .path = utf8(archive), .entry = utf8(result.safety_backup)});
+        show_message(parent, messages::Message{.id = MessageId::RestoreDone,
+                                               .path = utf8(archive),
+                                               .entry = utf8(result.safety_backup)});
     }
     return true;
 }
 
 void pick_backups_folder(QWidget* parent, const records::Folder& folder) {
     const auto place = backups_folder(folder);
-    const QString chosen =
-        ask_folder(parent, "Папка для резервных копий", place ? shown(*place) : QString());
+    const QString chosen = ask_folder(parent, "Папка для резервных копий", place ? shown(*place) : QString());
     if (!chosen.isEmpty()) {
         choose_backups_folder(QDir::cleanPath(chosen));
     }

@@ -44,9 +44,9 @@ std::optional<std::filesystem::path> backups_folder(const records::Folder& folde
     }
     std::error_code no_current_folder;
     const std::filesystem::path full = std::filesystem::absolute(folder.root(), no_current_folder);
-    const auto place = backups::automatic_backup_folder(
-        backups::this_platform(), backups::process_environment(),
-        utf8((no_current_folder ? folder.root() : full).lexically_normal()));
+    const auto place =
+        backups::automatic_backup_folder(backups::this_platform(), backups::process_environment(),
+                                         utf8((no_current_folder ? folder.root() : full).lexically_normal()));
     if (!place) {
         return std::nullopt;
     }

@@ -66,9 +66,11 @@ HealthWindow::HealthWindow(records::Folder folder, std::function<double()> now, 
     problems_->setAlternatingRowColors(true);
     problems_->setWordWrap(true);
     problems_->verticalHeader()->setVisible(false);
-    problems_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    problems_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    problems_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    problems_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Widths fixed from the start, so that each row is as tall as its wrapped text before the window is shown.
+    problems_->setColumnWidth(0, 170);
+    problems_->setColumnWidth(1, 320);
+    problems_->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(problems_, 3);
 
     auto* buttons = new QHBoxLayout;
@@ -111,9 +113,8 @@ void HealthWindow::show_report() {
     if (report_.failure.message) {
         summary_->setText(message_text(*report_.failure.message));
     } else {
-        summary_->setText(message_text(
-            {.id = report_.problems.empty() ? MessageId::CheckClean : MessageId::CheckFound,
-             .number = static_cast<std::int64_t>(report_.problems.size())}));
+        summary_->setText(message_text({.id = report_.problems.empty() ? MessageId::CheckClean : MessageId::CheckFound,
+                                        .number = static_cast<std::int64_t>(report_.problems.size())}));
     }
     problems_->setRowCount(static_cast<int>(report_.problems.size()));
     bool fixable = false;
@@ -128,7 +129,7 @@ void HealthWindow::show_report() {
         }
         fixable = fixable || problem.fix != health::Fix::None;
     }
-    problems_->resizeRowsToContents();
+    problems_->setCurrentItem(nullptr);
     repair_->setEnabled(fixable);
 }
 

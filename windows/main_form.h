@@ -72,6 +72,10 @@ public:
     BalanceChart* balance_chart() const;
     MyNetwork* my_network() const;
 
+signals:
+    // The check and backup after start have ended (or stopped).
+    void background_work_finished();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -3,9 +3,9 @@
 // tools, level files dropped on the window, and the check and automatic backup run in the background after start.
 #include "windows/main_form.h"
 
+#include "windows/background_work.h"
 #include "windows/backup_actions.h"
 #include "windows/backup_settings.h"
-#include "windows/background_work.h"
 #include "windows/balance_chart.h"
 #include "windows/controls.h"
 #include "windows/folder_guard.h"
@@ -83,6 +83,7 @@ void MainForm::build_service() {
                       made ? text : message_text({.id = MessageId::NoticeBackupFailed, .reason = text.toStdString()}));
     });
     connect(background_, &BackgroundWork::backed_up, this, [this] { notice_->withdraw(Notice::BackupFailed); });
+    connect(background_, &BackgroundWork::finished, this, &MainForm::background_work_finished);
 
     auto* service = new QShortcut(kServiceKeys, this);
     connect(service, &QShortcut::activated, this, &MainForm::open_tools);
@@ -111,19 +112,25 @@ QList<ToolSection> MainForm::tool_sections() {
     return {
         {"Файлы папки",
          {
-             {"Проверка файлов", tool_names::kCheckFiles, QKeySequence(Qt::CTRL | Qt::Key_K), [this] { open_health(); }},
+             {"Проверка файлов", tool_names::kCheckFiles, QKeySequence(Qt::CTRL | Qt::Key_K),
+              [this] { open_health(); }},
              {"Добавить файл уровня…", tool_names::kAddLevelFile, QKeySequence(Qt::CTRL | Qt::Key_L),
               [this] { choose_level_file(); }},
              {"Резервная копия", tool_names::kBackUp, QKeySequence(Qt::CTRL | Qt::Key_B),
               [this] { back_up_now(this, folder_, now()); }},
              {"Восстановить из копии…", tool_names::kRestore, {}, [this] { restore(); }},
              {"Папка для копий…", tool_names::kBackupsFolder, {}, [this] { pick_backups_folder(this, folder_); }},
-             {"Копия после запуска", tool_names::kAutomaticBackups, {},
-              [] { set_automatic_backups(!automatic_backups()); }, [] { return automatic_backups(); }},
+             {"Ежедневная копия",
+              tool_names::kAutomaticBackups,
+              {},
+              [] { set_automatic_backups(!automatic_backups()); },
+              [] { return automatic_backups(); }},
          }},
         {"Обзор",
          {
-             {"Статистика", tool_names::kStatistics, {},
+             {"Статистика",
+              tool_names::kStatistics,
+              {},
               [this] {
                   std::int64_t starting = kCalculatorStart;
                   if (profit_calc_) {
@@ -132,9 +139,13 @@ QList<ToolSection> MainForm::tool_sections() {
                   }
                   open(statistics_, [this, starting] { return new Statistics(starting, this); });
               }},
-             {"График баланса", tool_names::kBalanceChart, {},
+             {"График баланса",
+              tool_names::kBalanceChart,
+              {},
               [this] { open(balance_chart_, [this] { return new BalanceChart(folder_, this); }); }},
-             {"Моя сеть", tool_names::kMyNetwork, {},
+             {"Моя сеть",
+              tool_names::kMyNetwork,
+              {},
               [this] {
                   open(my_network_, [this] { return new MyNetwork(folder_, session_.working_level, today_(), this); });
               }},
@@ -150,7 +161,8 @@ void MainForm::open_tools() {
 void MainForm::open_health() {
     const bool fresh = !health_;
     open(health_, [this] {
-        auto* window = new HealthWindow(folder_, [this] { return now(); }, this);
+        auto* window = new HealthWindow(
+            folder_, [this] { return now(); }, this);
         connect(window, &HealthWindow::checked, this, &MainForm::show_check);
         connect(window, &HealthWindow::repaired, this, [this] { reload_levels(false); });
         return window;

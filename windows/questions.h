@@ -14,8 +14,8 @@ namespace windows {
 struct Answers {
     std::function<bool(const QString& question)> yes_no;
     std::function<std::optional<int>(const QString& question)> level; // 1..7, nothing for "cancel"
-    std::function<QString(const QString& caption)> open_file;          // empty for "cancel"
-    std::function<QString(const QString& caption)> folder;             // empty for "cancel"
+    std::function<QString(const QString& caption)> open_file;         // empty for "cancel"
+    std::function<QString(const QString& caption)> folder;            // empty for "cancel"
 };
 
 bool ask_yes_no(QWidget* parent, const QString& question);

@@ -36,7 +36,8 @@ ToolsWindow::ToolsWindow(const QList<ToolSection>& sections, QWidget* parent) : 
             new Picture(":/pictures/rule_h.svg", QRect(kMargin, y, kWidth - 2 * kMargin, 4), this);
             y += 10;
         }
-        auto* heading = make_label(this, nullptr, section.heading, QRect(kMargin, y, kWidth - 2 * kMargin, kHeadingHeight));
+        auto* heading =
+            make_label(this, nullptr, section.heading, QRect(kMargin, y, kWidth - 2 * kMargin, kHeadingHeight));
         heading->setFont(named_font("MS Sans Serif", 9.75, true));
         y += kHeadingHeight + 4;
         for (const ToolAction& action : section.actions) {
