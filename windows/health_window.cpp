@@ -103,7 +103,6 @@ void HealthWindow::check() {
         report_ = health::check_folder(folder_, std::floor(now_()));
     }
     show_report();
-    emit checked(report_);
 }
 
 void HealthWindow::show_report() {
@@ -156,7 +155,6 @@ void HealthWindow::repair() {
     actions_->setPlainText(lines.join('\n'));
     report_ = result.after;
     show_report();
-    emit checked(report_);
     emit repaired();
 }
 

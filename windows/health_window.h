@@ -26,8 +26,6 @@ public:
     const health::CheckReport& report() const { return report_; }
 
 signals:
-    // After each check: the main window's notice follows it.
-    void checked(const health::CheckReport& report);
     // The repair changed the folder: the main window shows it anew.
     void repaired();
 

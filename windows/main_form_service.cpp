@@ -161,15 +161,16 @@ void MainForm::open_tools() {
 void MainForm::open_health() {
     const bool fresh = !health_;
     open(health_, [this] {
-        auto* window = new HealthWindow(
-            folder_, [this] { return now(); }, this);
-        connect(window, &HealthWindow::checked, this, &MainForm::show_check);
+        const auto clock = [this] { return now(); };
+        auto* window = new HealthWindow(folder_, clock, this);
         connect(window, &HealthWindow::repaired, this, [this] { reload_levels(false); });
         return window;
     });
     if (!fresh) {
         health_->check();
     }
+    // The window shows the findings from here on; the notice line has told what it had to.
+    notice_->withdraw(Notice::CheckFound);
 }
 
 void MainForm::service_after_load() {
@@ -221,7 +222,6 @@ void MainForm::notice_opened(Notice notice) {
         choose_level_file();
         return;
     case Notice::CheckFound:
-        notice_->withdraw(Notice::CheckFound); // the window shows the findings from here on
         open_health();
         return;
     case Notice::BackupFailed:

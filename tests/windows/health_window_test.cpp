@@ -123,7 +123,7 @@ private slots:
         QVERIFY(!child<QPushButton>(&window, names::kRepair)->isEnabled());
     }
 
-    void a_repair_opened_from_the_notice_leaves_the_notice_to_what_remains() {
+    void a_repair_opened_from_the_notice_line() {
         TempFolder t;
         health_testing::write_healthy_folder(t);
         // Level file 2 cut before record 3: after the repair it holds the member's card again.
@@ -140,7 +140,7 @@ private slots:
         click(window, names::kRepair);
         QCOMPARE(t.read("keys/key2.lvk").substr(2 * 152, 152), t.read("keys/key1.lvk").substr(2 * 152, 152));
         QCOMPARE(child<QTableWidget>(window, names::kProblems)->rowCount(), 1); // records 4 to 7 stay empty
-        QCOMPARE(notice->text(), QString("Проверка файлов нашла замечания (1). Нажмите здесь, чтобы посмотреть"));
+        QCOMPARE(notice->text(), QString()); // the window tells the rest
     }
 };
 
