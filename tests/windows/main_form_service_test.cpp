@@ -205,6 +205,8 @@ private slots:
 
     void shortcuts_open_the_tools_and_the_check() {
         TempFolder t;
+        Answering answers;
+        answers.files.push_back(QString()); // the member cancels the choice of a level file
         const auto form = started(t);
         form->show();
         form->activateWindow();
@@ -213,8 +215,17 @@ private slots:
         QVERIFY(form->tools_window() && form->tools_window()->isVisible());
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QTest::keyClick(form.get(), Qt::Key_K, Qt::ControlModifier);
+        QTest::keyClick(form.get(), Qt::Key_F5);
         QVERIFY(form->health_window() && form->health_window()->isVisible());
+        // From a box of the client entry too, whose own keys do not take it.
+        form->health_window()->close();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        auto* name_box = child<QWidget>(form.get(), "ClName");
+        name_box->setFocus();
+        QTest::keyClick(name_box, Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(answers.asked.size(), 1); // the level file is asked for
+        QCOMPARE(text_of(form.get(), "ClName"), QString());
     }
 
     void the_check_after_start_tells_its_findings_in_the_notice_line() {

@@ -59,7 +59,7 @@ private slots:
         for (const auto& [name, caption] : buttons) {
             QCOMPARE(child<QPushButton>(tools, name)->text(), QString(caption));
         }
-        QCOMPARE(child<QPushButton>(tools, names::tools::kCheckFiles)->toolTip(), QString("Ctrl+K"));
+        QCOMPARE(child<QPushButton>(tools, names::tools::kCheckFiles)->toolTip(), QString("F5"));
         QCOMPARE(child<QPushButton>(tools, names::tools::kAddLevelFile)->toolTip(), QString("Ctrl+L"));
         QCOMPARE(child<QPushButton>(tools, names::tools::kBackUp)->toolTip(), QString("Ctrl+B"));
         QCOMPARE(next_tab_stop(child<QWidget>(tools, names::tools::kCheckFiles))->objectName(),
