@@ -73,7 +73,7 @@ public:
     MyNetwork* my_network() const;
 
 signals:
-    // The check and backup after start have ended (or stopped).
+    // The check and backup after start have ended (not when the window stopped them as it closed).
     void background_work_finished();
 
 protected:
