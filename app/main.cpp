@@ -52,5 +52,6 @@ int main(int argc, char* argv[]) {
                                    static_cast<unsigned>(today.day()));
     });
     main_form.load(LADDERWISE_SPLASH_WAIT_MS);
+    main_form.start_background_work();
     return QApplication::exec();
 }

@@ -2,11 +2,13 @@
 // Runs in the current folder, which should be a demo working folder.
 #include "windows/appearance.h"
 #include "windows/edit_contacts.h"
+#include "windows/health_window.h"
 #include "windows/main_form.h"
 #include "windows/message_box.h"
 #include "windows/object_names.h"
 #include "windows/profit_calc.h"
 #include "windows/splash_window.h"
+#include "windows/tools_window.h"
 #include "windows/your_clients.h"
 #include "windows/your_profit.h"
 
@@ -20,6 +22,7 @@
 #include <QThread>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 namespace {
@@ -47,6 +50,13 @@ void click(QWidget* parent, const char* name) {
     parent->findChild<QPushButton*>(name)->click();
 }
 
+// A few things for the check to find, as a folder copied between machines might hold them.
+void damage_demo_folder() {
+    std::ofstream("level2.txt.tmp~", std::ios::binary) << "an order cut short";
+    std::ofstream("base.lvk", std::ios::binary | std::ios::app) << std::string(40, '\0');
+    std::filesystem::copy_file("clients/key2_1.lvk", "clients/key2_3.lvk");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -54,6 +64,10 @@ int main(int argc, char* argv[]) {
         std::cerr << "usage: ladderwise-screenshots OUTDIR\n";
         return 2;
     }
+    // The settings and backups of this run stay in the demo folder.
+    const auto here = std::filesystem::current_path();
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((here / ".config").string()));
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((here / ".data").string()));
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     windows::apply_program_look();
@@ -82,6 +96,12 @@ int main(int argc, char* argv[]) {
     form.findChild<QLineEdit*>(client[0])->setText("boris.m");
     click(&form, names::main_form::kCreateKeyButton);
     form.findChild<QLineEdit*>(client[0])->setText("new.client");
+    damage_demo_folder();
+    form.start_background_work();
+    settle();
+    while (form.background_work_running()) {
+        settle();
+    }
     save(&form, "main");
 
     click(&form, names::main_form::kEditOwnButton);
@@ -102,5 +122,10 @@ int main(int argc, char* argv[]) {
     click(&form, names::main_form::kCalculatorButton);
     click(form.profit_calc(), names::calculator::kStartButton);
     save(form.profit_calc(), "profit_calc");
+
+    click(&form, names::main_form::kServiceButton);
+    save(form.tools_window(), "tools");
+    click(form.tools_window(), names::tools::kCheckFiles);
+    save(form.health_window(), "health");
     return 0;
 }

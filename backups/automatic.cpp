@@ -6,8 +6,8 @@
 
 namespace backups {
 
-AutomaticResult automatic_backup(const records::Folder& folder, const std::filesystem::path& backup_folder,
-                                 double now) {
+AutomaticResult automatic_backup(const records::Folder& folder, const std::filesystem::path& backup_folder, double now,
+                                 std::stop_token stop) {
     AutomaticResult result;
     const records::Folder target(backup_folder);
     const std::string id = folder_id(folder);
@@ -19,13 +19,17 @@ AutomaticResult automatic_backup(const records::Folder& folder, const std::files
         result.error = Error::file_system(error, utf8(backup_folder));
         return result;
     }
-    BackupResult backup = make_backup(folder, backup_folder, now);
+    BackupResult backup = make_backup(folder, backup_folder, now, stop);
     if (!backup.ok() || backup.archive.empty()) {
         result.error = std::move(backup.error);
+        result.stopped = backup.stopped;
         return result;
     }
     result.made = true;
     result.archive = backup.archive;
+    if (stop.stop_requested()) {
+        return result;
+    }
     // The old archives go only once the new one is verified; a failure to remove one is told, and the rest stay.
     try {
         for (const std::string& name : backups_to_remove(records::present_files(target, "."), id)) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,13 @@ struct AutomaticResult {
     bool made = false;          // false: one was made today already, the folder has no program file, or an error
     std::filesystem::path archive;
     std::vector<std::string> removed; // old archives removed by the retention rule
+    bool stopped = false;             // a stop was asked for before the backup was verified: no archive
     bool ok() const { return !error; }
 };
 
-// now: the local date and time as a day number.
-AutomaticResult automatic_backup(const records::Folder& folder, const std::filesystem::path& backup_folder, double now);
+// now: the local date and time as a day number. stop: as make_backup takes it; old archives are removed only when
+// no stop has been asked for.
+AutomaticResult automatic_backup(const records::Folder& folder, const std::filesystem::path& backup_folder, double now,
+                                 std::stop_token stop = {});
 
 } // namespace backups

@@ -31,14 +31,18 @@ Error mismatch(std::string entry, std::string path) {
     return error;
 }
 
-// The program files as members of an archive, or the reason they cannot be one.
+// The program files as members of an archive, or the reason they cannot be one; nothing when a stop came first
+// (members then stays short).
 std::optional<Error> collect(const records::Folder& folder, const std::vector<std::string>& files,
-                             std::vector<archive::Member>& members) {
+                             std::vector<archive::Member>& members, const std::stop_token& stop) {
     if (files.size() > kMaxArchiveEntries) {
         return too_large("", "", std::to_string(files.size()) + " files");
     }
     std::uint64_t total = 0;
     for (const std::string& path : files) {
+        if (stop.stop_requested()) {
+            return std::nullopt;
+        }
         const std::string name = entry_name_of(path);
         const std::uint64_t limit = program_file_limit(name).value_or(0);
         auto bytes = read_bounded(folder, path, limit);
@@ -56,7 +60,8 @@ std::optional<Error> collect(const records::Folder& folder, const std::vector<st
 
 // The archive on disk holds exactly the folder's program files, byte for byte, and passes a restore's checks.
 std::optional<Error> verify(const records::Folder& folder, const records::Folder& target, const std::string& name,
-                            const std::filesystem::path& archive_path, const std::vector<std::string>& files) {
+                            const std::filesystem::path& archive_path, const std::vector<std::string>& files,
+                            const std::stop_token& stop) {
     const auto bytes = read_bounded(target, name, kMaxArchiveFileBytes);
     if (!bytes) {
         return mismatch("", utf8(archive_path));
@@ -69,7 +74,7 @@ std::optional<Error> verify(const records::Folder& folder, const records::Folder
     if (now != files || contents.files.size() != files.size()) {
         return mismatch("", utf8(archive_path));
     }
-    for (std::size_t i = 0; i < files.size(); ++i) {
+    for (std::size_t i = 0; i < files.size() && !stop.stop_requested(); ++i) {
         const archive::Member& member = contents.files[i];
         const auto again = read_bounded(folder, files[i], member.bytes.size());
         if (member.name != entry_name_of(files[i]) || !again || *again != member.bytes) {
@@ -87,7 +92,8 @@ std::string folder_id(const records::Folder& folder) {
     return short_folder_id(this_platform(), utf8((no_current_folder ? folder.root() : full).lexically_normal()));
 }
 
-BackupResult make_backup(const records::Folder& folder, const std::filesystem::path& target_folder, double now) {
+BackupResult make_backup(const records::Folder& folder, const std::filesystem::path& target_folder, double now,
+                         std::stop_token stop) {
     BackupResult result;
     std::vector<archive::Member> members;
     try {
@@ -95,7 +101,7 @@ BackupResult make_backup(const records::Folder& folder, const std::filesystem::p
         if (result.files.empty()) {
             return result;
         }
-        if (auto error = collect(folder, result.files, members)) {
+        if (auto error = collect(folder, result.files, members, stop)) {
             result.error = std::move(error);
             return result;
         }
@@ -104,6 +110,10 @@ BackupResult make_backup(const records::Folder& folder, const std::filesystem::p
         return result;
     }
 
+    if (stop.stop_requested()) {
+        result.stopped = true;
+        return result;
+    }
     std::string bytes;
     try {
         bytes = archive::write_zip(members);
@@ -115,6 +125,10 @@ BackupResult make_backup(const records::Folder& folder, const std::filesystem::p
         return result;
     }
     members.clear();
+    if (stop.stop_requested()) {
+        result.stopped = true;
+        return result;
+    }
 
     const std::string name = backup_file_name(folder_id(folder), backup_time(now));
     const records::Folder target(target_folder);
@@ -133,14 +147,16 @@ BackupResult make_backup(const records::Folder& folder, const std::filesystem::p
 
     std::optional<Error> wrong;
     try {
-        wrong = verify(folder, target, name, archive_path, result.files);
+        wrong = verify(folder, target, name, archive_path, result.files, stop);
     } catch (const records::FileError& error) {
         const bool in_target = error.path() == name;
         wrong = Error::file_system(error, in_target ? utf8(archive_path) : error.path());
     }
-    if (wrong) {
+    // An archive not verified to the end is not kept, whether it failed or a stop cut the check short.
+    if (wrong || stop.stop_requested()) {
         records::best_effort([&] { records::remove_file(target, name); });
         result.error = std::move(wrong);
+        result.stopped = !result.error;
         return result;
     }
     result.archive = archive_path;

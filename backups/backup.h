@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@ struct BackupResult {
     std::optional<Error> error;
     std::filesystem::path archive;  // the archive written; empty when the folder holds no program file
     std::vector<std::string> files; // the program files it holds, in the program's form, sorted
+    bool stopped = false;           // a stop was asked for: no error, no archive
     bool ok() const { return !error; }
 };
 
@@ -29,8 +31,10 @@ std::string folder_id(const records::Folder& folder);
 // Writes the archive backup_file_name(folder_id(folder), backup_time(now)) into target_folder, made when
 // missing; now is the local date and time as a day number. An archive of that name already there is kept and
 // reported (FileSystem, EEXIST). A folder without program files is not backed up: no archive, no error. Any
-// failure leaves no archive behind.
-BackupResult make_backup(const records::Folder& folder, const std::filesystem::path& target_folder, double now);
+// failure leaves no archive behind. A stop asked for through stop is seen between files and between the steps;
+// the backup then ends with stopped and leaves no archive behind either, unless it had already been verified.
+BackupResult make_backup(const records::Folder& folder, const std::filesystem::path& target_folder, double now,
+                         std::stop_token stop = {});
 
 struct ArchiveContents {
     std::optional<Error> error;

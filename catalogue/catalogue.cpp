@@ -1,5 +1,5 @@
-// Each language's table holds a pattern per message; "{path}", "{number}" and "{reason}" stand for the arguments,
-// so a language puts them where its sentences need them.
+// Each language's table holds a pattern per message; "{path}", "{number}", "{reason}" and "{entry}" stand for the
+// arguments, so a language puts them where its sentences need them.
 #include "catalogue/catalogue.h"
 
 #include <string_view>
@@ -50,6 +50,159 @@ std::string_view russian(MessageId id) {
         return "Не удалось создать папку {path}: {reason}";
     case MessageId::CannotLookUp:
         return "Не удалось проверить наличие файла {path}: {reason}";
+    case MessageId::FolderNotAFolder:
+        return "не папка, а файл или ссылка: программа не найдёт в ней своих файлов";
+    case MessageId::LevelFileShort:
+        return "файл короче записи 3 ({number} байт): в нём нет вашей карточки целиком";
+    case MessageId::LevelChainEmpty:
+        return "записи 4–7 пусты: в файле нет карточек спонсора и вышестоящих";
+    case MessageId::HolderCardDiffers:
+        return "ваша карточка (запись 3) не та, что в {entry}";
+    case MessageId::OrderDateNotADate:
+        return "дата заказа (запись 8) — не дата";
+    case MessageId::OrderDateInFuture:
+        return "дата заказа (запись 8) позже сегодняшнего дня";
+    case MessageId::OrderCountOutOfRange:
+        return "число выданных контактов (запись 9) равно {number}, а должно быть от 0 до 3";
+    case MessageId::OrderFileWithoutStamp:
+        return "файл заказа есть, а в {entry} заказ не отмечен";
+    case MessageId::OrderFileNotStamped:
+        return "в файле заказа не тот контакт, что отмечен выданным в {entry}";
+    case MessageId::StampWithoutOrderFile:
+        return "отмечено выданных контактов: {number}, а файла заказа {entry} нет";
+    case MessageId::BaseFragment:
+        return "длина базы — не целое число записей: в конце обрывок в {number} байт";
+    case MessageId::BaseTooLong:
+        return "в базе больше {number} записей: программа читает только первые {number}";
+    case MessageId::RecordNumberWrong:
+        return "в записи {number} поле Number не равно номеру записи";
+    case MessageId::RecordLevelWrong:
+        return "в записи {number} уровень не от 1 до 7";
+    case MessageId::RecordPathWrong:
+        return "в записи {number} путь «{entry}» не указывает на пакет её уровня";
+    case MessageId::NameStoredTwice:
+        return "в записи {number} имя «{entry}» записано повторно";
+    case MessageId::PackageSize:
+        return "длина пакета {number} байт, а должна быть 1064";
+    case MessageId::PackageCardDiffers:
+        return "карточка клиента в пакете не та, что в записи {number} базы";
+    case MessageId::PackageWithoutRecord:
+        return "ни одна запись базы не указывает на этот пакет; он всё равно считается продажей";
+    case MessageId::StaleTemporaryFile:
+        return "временный файл, оставшийся от прерванной операции";
+    case MessageId::EntryInTheWay:
+        return "назван как пакет, но это не файл: он мешает записать следующий пакет";
+    case MessageId::NotARegularFile:
+        return "не обычный файл: папка, ссылка или иное";
+    case MessageId::FixNone:
+        return "решать вам: исправление этого не меняет";
+    case MessageId::FixMove:
+        return "перенести в папку recovered";
+    case MessageId::FixCutFragment:
+        return "перенести обрывок в папку recovered";
+    case MessageId::FixCopyCard:
+        return "записать карточку из {entry}, прежний файл сохранить в папке recovered";
+    case MessageId::FixAddRecord:
+        return "добавить запись в базу, если вы согласитесь";
+    case MessageId::Moved:
+        return "{path} перенесён в {entry}";
+    case MessageId::FragmentCut:
+        return "{path}: обрывок в {number} байт перенесён в {entry}";
+    case MessageId::LevelFileSaved:
+        return "{path} сохранён в {entry}";
+    case MessageId::CardCopied:
+        return "{path}: записана карточка из {entry}";
+    case MessageId::RecordAdded:
+        return "{path}: в базу добавлена запись {number}";
+    case MessageId::RecordDeclined:
+        return "{path}: запись в базу не добавлена, вы не согласились";
+    case MessageId::RecordNameTaken:
+        return "{path}: запись в базу не добавлена, имя «{entry}» в базе уже есть";
+    case MessageId::RecordBaseFull:
+        return "{path}: запись в базу не добавлена, база заполнена";
+    case MessageId::NotChangedLink:
+        return "{path}: не изменён, это ссылка";
+    case MessageId::NothingToRepair:
+        return "Исправлять нечего";
+    case MessageId::AddRecordQuestion:
+        return "На пакет {path} (клиент «{entry}») не указывает ни одна запись базы. Добавить её?";
+    case MessageId::AddRecordsQuestion:
+        return "На пакеты ({number}) не указывает ни одна запись базы. Добавить записи для них? Каждый такой пакет "
+               "уже считается продажей";
+    case MessageId::CheckClean:
+        return "Проверка файлов: замечаний нет";
+    case MessageId::CheckFound:
+        return "Проверка файлов: замечаний {number}";
+    case MessageId::NoticeNoLevel:
+        return "Нет ни одного уровня. Уровень — это файл key<N>.lvk, который присылает спонсор: перетащите его в это "
+               "окно или нажмите здесь, чтобы выбрать его";
+    case MessageId::NoticeCheckFound:
+        return "Проверка файлов нашла замечания ({number}). Нажмите здесь, чтобы посмотреть";
+    case MessageId::NoticeBackupFailed:
+        return "Резервная копия не сделана. {reason}";
+    case MessageId::NoBackupPlace:
+        return "Не найдена папка для резервных копий: выберите её в окне «Сервис»";
+    case MessageId::LevelFileTooShort:
+        return "Файл {path} — не файл уровня: в нём нет записей 3–7 целиком ({number} байт)";
+    case MessageId::LevelFileTooLarge:
+        return "Файл {path} — не файл уровня: он длиннее {number} байт";
+    case MessageId::LevelFileSame:
+        return "Этот файл уровня {number} уже есть: {path}";
+    case MessageId::LevelFileReplaceQuestion:
+        return "Уровень {number} уже есть: {path}. Заменить его полученным файлом? Прежний файл будет сохранён в "
+               "папке recovered";
+    case MessageId::LevelFileInTheWayQuestion:
+        return "На месте {path} лежит не файл (папка или ссылка). Перенести его в папку recovered и положить "
+               "полученный файл уровня {number}?";
+    case MessageId::LevelFileWhichLevel:
+        return "Из имени файла {path} не видно, какого он уровня. Выберите уровень";
+    case MessageId::LevelFileAdded:
+        return "Файл уровня {number} добавлен: {path}";
+    case MessageId::KeysNotAFolder:
+        return "В рабочей папке {path} — не папка: файл уровня положить некуда";
+    case MessageId::BackupDone:
+        return "Резервная копия записана: {path}";
+    case MessageId::BackupNothingToSave:
+        return "В папке нет файлов программы: копировать нечего";
+    case MessageId::RestoreQuestion:
+        return "Восстановить папку из {path}? Файлы программы в папке станут такими, как в архиве; нынешние сначала "
+               "будут сохранены в резервную копию";
+    case MessageId::RestoreDone:
+        return "Папка восстановлена из {path}. Прежние файлы сохранены в {entry}";
+    case MessageId::RestoreDoneNoSafety:
+        return "Папка восстановлена из {path}";
+    case MessageId::ArchiveNotAnArchive:
+        return "{path} — не архив ZIP, или он обрезан";
+    case MessageId::ArchiveDamaged:
+        return "Архив {path} повреждён: {reason}";
+    case MessageId::ArchiveUnsafeName:
+        return "В архиве {path} небезопасное имя файла: {entry}";
+    case MessageId::ArchiveLink:
+        return "В архиве {path} ссылка вместо файла: {entry}";
+    case MessageId::ArchiveUnknownFile:
+        return "В архиве {path} файл, который не принадлежит программе: {entry}";
+    case MessageId::ArchiveDuplicate:
+        return "В архиве {path} файл {entry} записан дважды";
+    case MessageId::ArchiveTooLarge:
+        return "Архив {path} слишком велик: {reason}";
+    case MessageId::ArchiveEntryTooLarge:
+        return "В архиве {path} файл {entry} слишком велик: {reason}";
+    case MessageId::ArchiveSizeMismatch:
+        return "В архиве {path} длина файла {entry} не та, что заявлена";
+    case MessageId::ArchiveBadChecksum:
+        return "В архиве {path} файл {entry} повреждён: контрольная сумма не сходится";
+    case MessageId::ArchiveUnsupported:
+        return "В архиве {path} файл {entry} зашифрован или сжат неизвестным способом";
+    case MessageId::ArchiveEmpty:
+        return "В архиве {path} нет ни одного файла программы";
+    case MessageId::BackupFileTooLarge:
+        return "Файл {path} слишком велик для резервной копии: {reason}";
+    case MessageId::BackupTooManyFiles:
+        return "В папке слишком много файлов для одной резервной копии: {reason}";
+    case MessageId::BackupMismatch:
+        return "Резервная копия {path} при проверке не совпала с файлами папки и удалена";
+    case MessageId::BackupBuildFailed:
+        return "Не удалось собрать архив резервной копии: {reason}";
     }
     return {};
 }
@@ -65,7 +218,7 @@ std::string_view pattern(MessageId id, Language language) {
 // One pass over the pattern: an argument's own text is never searched for placeholders.
 std::string fill(std::string_view pattern, const messages::Message& message) {
     std::string out;
-    out.reserve(pattern.size() + message.path.size() + message.reason.size());
+    out.reserve(pattern.size() + message.path.size() + message.reason.size() + message.entry.size());
     while (!pattern.empty()) {
         const auto open = pattern.find('{');
         out.append(pattern.substr(0, open));
@@ -82,6 +235,9 @@ std::string fill(std::string_view pattern, const messages::Message& message) {
         } else if (pattern.starts_with("{reason}")) {
             out += message.reason;
             pattern.remove_prefix(8);
+        } else if (pattern.starts_with("{entry}")) {
+            out += message.entry;
+            pattern.remove_prefix(7);
         } else {
             out += '{';
             pattern.remove_prefix(1);

@@ -30,16 +30,96 @@ enum class MessageId {
     CannotRemove,
     CannotMakeFolder,
     CannotLookUp,
+
+    // The folder's health: what a check finds (path: the file; the text leaves the file out, so a list can show
+    // it beside), what a repair would do, and what it did.
+    FolderNotAFolder,
+    LevelFileShort,        // number: the file's length
+    LevelChainEmpty,       //
+    HolderCardDiffers,     // entry: the level file whose card is the member's
+    OrderDateNotADate,     //
+    OrderDateInFuture,     //
+    OrderCountOutOfRange,  // number: the count
+    OrderFileWithoutStamp, // entry: the level file the order was made from
+    OrderFileNotStamped,   // entry: the level file the order was made from
+    StampWithoutOrderFile, // number: the count; entry: the order file
+    BaseFragment,          // number: the fragment's length
+    BaseTooLong,           // number: the records read
+    RecordNumberWrong,     // number: the record
+    RecordLevelWrong,      // number: the record
+    RecordPathWrong,       // number: the record; entry: the stored path
+    NameStoredTwice,       // number: the record; entry: the name
+    PackageSize,           // number: the package's length
+    PackageCardDiffers,    // number: the base record
+    PackageWithoutRecord,
+    StaleTemporaryFile,
+    EntryInTheWay,
+    NotARegularFile,
+    FixNone,
+    FixMove,
+    FixCutFragment,
+    FixCopyCard, // entry: the level file the card comes from
+    FixAddRecord,
+    Moved,              // path: what was moved; entry: where to
+    FragmentCut,        // number: its length; entry: where it went
+    LevelFileSaved,     // entry: the copy
+    CardCopied,         // entry: the level file the card came from
+    RecordAdded,        // number: the new record
+    RecordDeclined,     //
+    RecordNameTaken,    // entry: the name
+    RecordBaseFull,     //
+    NotChangedLink,     // a link is never written through
+    NothingToRepair,    //
+    AddRecordQuestion,  // entry: the client's name
+    AddRecordsQuestion, // number: how many packages
+    CheckClean,
+    CheckFound,         // number: the problems
+    NoticeNoLevel,      //
+    NoticeCheckFound,   // number: the problems
+    NoticeBackupFailed, // reason: the failure in words
+    NoBackupPlace,      //
+    // A level file received from outside. path: the file chosen or the level file of the folder; number: a level.
+    LevelFileTooShort, // number: the file's length
+    LevelFileTooLarge, // number: the largest length taken
+    LevelFileSame,
+    LevelFileReplaceQuestion,
+    LevelFileInTheWayQuestion,
+    LevelFileWhichLevel,
+    LevelFileAdded,
+    KeysNotAFolder,
+    // Backups and restores. path: the archive, or the folder's file; entry: the archive's entry.
+    BackupDone,
+    BackupNothingToSave,
+    RestoreQuestion,
+    RestoreDone,          // entry: the safety backup
+    RestoreDoneNoSafety,  //
+    ArchiveNotAnArchive,  //
+    ArchiveDamaged,       // reason: libzip's words
+    ArchiveUnsafeName,    //
+    ArchiveLink,          //
+    ArchiveUnknownFile,   //
+    ArchiveDuplicate,     //
+    ArchiveTooLarge,      // reason: the sizes
+    ArchiveEntryTooLarge, // reason: the sizes
+    ArchiveSizeMismatch,  //
+    ArchiveBadChecksum,   //
+    ArchiveUnsupported,   //
+    ArchiveEmpty,         //
+    BackupFileTooLarge,   // reason: the sizes
+    BackupTooManyFiles,   // reason: the count
+    BackupMismatch,       //
+    BackupBuildFailed,    // reason: libzip's words
 };
 
 // The last identifier, for walking every one of them.
-inline constexpr MessageId kLastMessageId = MessageId::CannotLookUp;
+inline constexpr MessageId kLastMessageId = MessageId::BackupBuildFailed;
 
 struct Message {
     MessageId id = MessageId::EnterName;
     std::string path{};      // a file or folder in the program's own form, "\" between folders
     std::int64_t number = 0; // a count or a number of days
     std::string reason{};    // why the system refused a call, in the system's words (UTF-8)
+    std::string entry{};     // a second file, an archive's entry or a stored name the message is about (UTF-8)
 
     friend bool operator==(const Message&, const Message&) = default;
 };

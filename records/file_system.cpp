@@ -1,5 +1,6 @@
 #include "records/file_system.h"
 
+#include <atomic>
 #include <system_error>
 
 namespace records {
@@ -10,9 +11,10 @@ FileError::FileError(std::string path, FileAction action, int code, std::string 
 
 namespace fault {
 namespace {
-int armed_call = 0;
-int armed_code = 0;
-int call_count = 0;
+// Atomic: work done in the background calls this layer from a thread of its own while other calls go on.
+std::atomic<int> armed_call = 0;
+std::atomic<int> armed_code = 0;
+std::atomic<int> call_count = 0;
 
 void arm(int call, int code) {
     armed_call = call;
@@ -34,8 +36,8 @@ int calls() {
 }
 
 void check(std::string_view path, FileAction action) {
-    ++call_count;
-    if (armed_call != 0 && call_count == armed_call) {
+    const int call = ++call_count;
+    if (armed_call != 0 && call == armed_call) {
         throw FileError(std::string(path), action, armed_code, std::system_category().message(armed_code));
     }
 }

@@ -161,8 +161,8 @@ std::vector<std::string> present_files(const Folder& folder, std::string_view re
         fail(relative_folder, FileAction::Lookup, errno);
     }
     const std::string prefix = relative_folder.empty() ? std::string() : std::string(relative_folder) + "\\";
-    errno = 0;
-    while (const dirent* entry = ::readdir(dir)) {
+    // readdir tells its own failure only through errno, which the stat of a link below may have set.
+    for (errno = 0; const dirent* entry = ::readdir(dir); errno = 0) {
         const std::string name = entry->d_name;
         bool present = entry->d_type == DT_REG;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {

@@ -2,6 +2,7 @@
 
 #include "windows/appearance.h"
 #include "windows/controls.h"
+#include "windows/folder_guard.h"
 #include "windows/message_box.h"
 #include "windows/object_names.h"
 #include "windows/picture.h"
@@ -56,7 +57,10 @@ void EditContacts::load(QWidget* parent) {
 }
 
 void EditContacts::accept() {
-    const auto outcome = workflow::save_own_contacts(folder_, session_, card_.texts());
+    const auto outcome = [&] {
+        const FolderGuard writing;
+        return workflow::save_own_contacts(folder_, session_, card_.texts());
+    }();
     report(this, outcome);
     if (outcome.succeeded()) {
         close();

@@ -3,6 +3,7 @@
 #include "windows/appearance.h"
 #include "windows/controls.h"
 #include "windows/edit_contacts.h"
+#include "windows/folder_guard.h"
 #include "windows/message_box.h"
 #include "windows/object_names.h"
 #include "windows/picture.h"
@@ -98,6 +99,7 @@ MainForm::MainForm(records::Folder folder, std::function<double()> today, QWidge
     build_client_entry();
     build_tool_buttons();
     build_own_card();
+    build_service();
     set_tab_order();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
         QWidget* widget = nullptr;
@@ -204,18 +206,9 @@ void MainForm::build_own_card() {
 void MainForm::set_tab_order() {
     QList<QWidget*> chain(level_buttons_.begin(), level_buttons_.end());
     chain << order_level_button_ << client_card_.tab_chain() << create_key_button_;
-    chain << QList<QWidget*>(tool_buttons_.begin(), tool_buttons_.end());
-    chain << own_card_.tab_chain() << edit_own_button_;
+    chain << QList<QWidget*>(tool_buttons_.begin(), tool_buttons_.end()) << service_button_;
+    chain << own_card_.tab_chain() << edit_own_button_ << notice_;
     set_tab_chain(chain);
-}
-
-template <class Window, class Make> void MainForm::open(QPointer<Window>& slot, Make make) {
-    if (!slot) {
-        slot = make();
-    }
-    slot->show();
-    slot->raise();
-    slot->activateWindow();
 }
 
 void MainForm::load(int splash_wait_ms) {
@@ -223,19 +216,36 @@ void MainForm::load(int splash_wait_ms) {
     show();
     report(this, workflow::create_folders(folder_));
     const auto scan = workflow::startup_scan(folder_, session_);
-    for (const int n : scan.loaded) {
+    show_held_levels(scan.loaded, false);
+    report(this, scan.failure);
+    refresh();
+    service_after_load();
+    tracker_.start_up_finished();
+    // The end of start-up is the main window's first activation, whether or not the window system has handed it
+    // the focus yet (without a window manager it never does); the tracker keeps it from running twice.
+    QTimer::singleShot(0, this, [this] { focus_changed(FocusKind::MainWindow); });
+}
+
+void MainForm::show_held_levels(const std::vector<int>& levels, bool exact) {
+    if (exact) {
+        for (QPushButton* button : level_buttons_) {
+            button->setEnabled(false);
+        }
+        create_key_button_->setEnabled(!levels.empty());
+        edit_own_button_->setEnabled(!levels.empty());
+        working_level_caption_->clear();
+        top_level_caption_->clear();
+        if (levels.empty()) {
+            own_card_.set_texts(records::CardTexts{});
+        }
+    }
+    for (const int n : levels) {
         create_key_button_->setEnabled(true);
         edit_own_button_->setEnabled(true);
         level_buttons_[static_cast<std::size_t>(n - 1)]->setEnabled(true);
         working_level_caption_->setText(level_info_caption(n));
         top_level_caption_->setText(level_info2_caption(n));
     }
-    report(this, scan.failure);
-    refresh();
-    tracker_.start_up_finished();
-    // The end of start-up is the main window's first activation, whether or not the window system has handed it
-    // the focus yet (without a window manager it never does); the tracker keeps it from running twice.
-    QTimer::singleShot(0, this, [this] { focus_changed(FocusKind::MainWindow); });
 }
 
 void MainForm::focus_changed(FocusKind now) {
@@ -250,7 +260,10 @@ void MainForm::activated() {
 }
 
 void MainForm::refresh() {
-    const auto result = workflow::refresh(folder_, session_);
+    const auto result = [&] {
+        const FolderGuard writing;
+        return workflow::refresh(folder_, session_);
+    }();
     if (!result.ran) {
         return;
     }
@@ -275,7 +288,10 @@ void MainForm::choose_working_level(int level) {
 }
 
 void MainForm::create_key() {
-    const auto outcome = workflow::register_client(folder_, session_, client_card_.texts());
+    const auto outcome = [&] {
+        const FolderGuard writing;
+        return workflow::register_client(folder_, session_, client_card_.texts());
+    }();
     report(this, outcome);
     if (outcome.succeeded()) {
         refresh();
@@ -283,11 +299,17 @@ void MainForm::create_key() {
 }
 
 void MainForm::order_next_level() {
-    report(this, workflow::order_next_level(folder_, session_.working_level, today_()));
+    const auto outcome = [&] {
+        const FolderGuard writing;
+        return workflow::order_next_level(folder_, session_.working_level, today_());
+    }();
+    report(this, outcome);
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
-    // The program ends here: the other windows go without their own closing steps.
+    // The program ends here: the work in the background stops at once, and the other windows go without their
+    // own closing steps.
+    stop_service();
     delete edit_contacts_.data();
     delete your_clients_.data();
     delete your_profit_.data();

@@ -3,6 +3,8 @@
 
 #include "windows/activation.h"
 #include "windows/card_boxes.h"
+#include "windows/notice_line.h"
+#include "windows/tools_window.h"
 
 #include "records/folder.h"
 #include "workflow/session.h"
@@ -11,9 +13,14 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
+
+namespace health {
+struct CheckReport;
+}
 
 namespace windows {
 
@@ -21,6 +28,11 @@ class EditContacts;
 class YourClients;
 class YourProfit;
 class ProfitCalc;
+class BackgroundWork;
+class HealthWindow;
+class Statistics;
+class BalanceChart;
+class MyNetwork;
 
 class MainForm : public QWidget {
     Q_OBJECT
@@ -41,8 +53,34 @@ public:
     YourProfit* your_profit() const;
     ProfitCalc* profit_calc() const;
 
+    // The folder's health, backups and received level files (main_form_service.cpp).
+    //
+    // The check of the folder and the automatic backup, off the interface thread, once the main window is on
+    // screen; the program calls it after load.
+    void start_background_work();
+    bool background_work_running() const;
+    // A received level file, as "Добавить файл уровня" and a drop take it; the new level shows at once.
+    void take_level_file(const QString& file);
+    // The local date and time as a day number, for backups and the names in recovered; by default the clock.
+    void set_clock(std::function<double()> now);
+    // The tools window's actions in their sections; a new tool is a new entry here (its shortcut works from the
+    // main window too).
+    QList<ToolSection> tool_sections();
+    ToolsWindow* tools_window() const;
+    HealthWindow* health_window() const;
+    Statistics* statistics() const;
+    BalanceChart* balance_chart() const;
+    MyNetwork* my_network() const;
+
+signals:
+    // The check and backup after start have ended (not when the window stopped them as it closed).
+    void background_work_finished();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build_title_strip();
@@ -59,6 +97,22 @@ private:
     void create_key();
     void order_next_level();
     template <class Window, class Make> void open(QPointer<Window>& slot, Make make);
+    // The held levels as start-up shows them: each one's button enabled, the last the working level. exact: also
+    // disable the buttons of levels no longer held (after a restore).
+    void show_held_levels(const std::vector<int>& levels, bool exact);
+
+    // The folder's health, backups and received level files (main_form_service.cpp).
+    void build_service();
+    void service_after_load();
+    void stop_service();
+    void open_tools();
+    void open_health();
+    void reload_levels(bool exact);
+    void choose_level_file();
+    void restore();
+    void show_check(const health::CheckReport& report);
+    void notice_opened(Notice notice);
+    double now() const;
 
     records::Folder folder_;
     std::function<double()> today_;
@@ -79,7 +133,28 @@ private:
     QPointer<YourClients> your_clients_;
     QPointer<YourProfit> your_profit_;
     QPointer<ProfitCalc> profit_calc_;
+
+    // The folder's health, backups and received level files.
+    std::function<double()> now_;
+    QPushButton* service_button_ = nullptr;
+    NoticeLine* notice_ = nullptr;
+    BackgroundWork* background_ = nullptr;
+    QPointer<ToolsWindow> tools_;
+    QPointer<HealthWindow> health_;
+    QPointer<Statistics> statistics_;
+    QPointer<BalanceChart> balance_chart_;
+    QPointer<MyNetwork> my_network_;
 };
+
+// Built the first time it is asked for, then brought to the front unchanged.
+template <class Window, class Make> void MainForm::open(QPointer<Window>& slot, Make make) {
+    if (!slot) {
+        slot = make();
+    }
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+}
 
 // Which kind of window has the focus, for the activation rule.
 FocusKind classify(const QWidget* main_form, const QWidget* focused);

@@ -24,7 +24,32 @@ inline constexpr const char* kCalculatorButton = "Комманда5";
 inline constexpr std::array<const char*, 6> kOwnBoxes = {"MyName", "MyEmail1", "MyEmail2",
                                                          "MyICQ",  "MyWMID",   "MyOther"};
 inline constexpr const char* kEditOwnButton = "EditMy";
+// Added below the tool buttons: the door to the tools window, and the notice line.
+inline constexpr const char* kServiceButton = "Комманда6";
+inline constexpr const char* kNoticeLine = "Метка15";
 } // namespace main_form
+
+namespace tools {
+inline constexpr const char* kWindow = "Tools";
+inline constexpr const char* kCheckFiles = "CheckFiles";
+inline constexpr const char* kAddLevelFile = "AddLevelFile";
+inline constexpr const char* kBackUp = "BackUp";
+inline constexpr const char* kRestore = "Restore";
+inline constexpr const char* kBackupsFolder = "BackupsFolder";
+inline constexpr const char* kAutomaticBackups = "AutomaticBackups";
+inline constexpr const char* kStatistics = "OpenStatistics";
+inline constexpr const char* kBalanceChart = "OpenBalanceChart";
+inline constexpr const char* kMyNetwork = "OpenMyNetwork";
+} // namespace tools
+
+namespace folder_health {
+inline constexpr const char* kWindow = "FolderHealth";
+inline constexpr const char* kSummary = "Summary";
+inline constexpr const char* kProblems = "Problems";
+inline constexpr const char* kCheckAgain = "CheckAgain";
+inline constexpr const char* kRepair = "Repair";
+inline constexpr const char* kActions = "Actions";
+} // namespace folder_health
 
 namespace own_contacts {
 inline constexpr const char* kWindow = "EditContacts";

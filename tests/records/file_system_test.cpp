@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <system_error>
 
@@ -119,6 +120,18 @@ TEST(FileSystem, EachFailingActionHasItsMessage) {
         EXPECT_EQ(message.reason, "why");
     }
 }
+
+#ifndef _WIN32
+TEST(FileSystem, ALinkToNothingIsNotPresentAndDoesNotFailTheListing) {
+    TempFolder t;
+    t.write("clients/key1_1.lvk", "x");
+    std::filesystem::create_symlink("nowhere", t.native("clients/key1_2.lvk"));
+    t.write("clients/key1_3.lvk", "x");
+    auto names = present_files(t.folder(), "clients");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"key1_1.lvk", "key1_3.lvk"}));
+}
+#endif
 
 TEST(FileSystem, ListedNamesCompareLikeTheFileSystemDoes) {
     TempFolder t;

@@ -39,7 +39,7 @@ std::vector<records::ContactCard> sample_chain(const std::string& prefix) {
 
 void messages::PrintTo(const Message& message, std::ostream* out) {
     *out << "{id " << static_cast<int>(message.id) << ", path \"" << message.path << "\", number " << message.number
-         << ", reason \"" << message.reason << "\"}";
+         << ", reason \"" << message.reason << "\", entry \"" << message.entry << "\"}";
 }
 
 void records::PrintTo(const StoredText& text, std::ostream* out) {

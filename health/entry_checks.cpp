@@ -1,0 +1,62 @@
+// The entries themselves, before any file is read: the program's temporary files, what stands where a program
+// file belongs without being a regular file, and keys and clients not being folders.
+#include "health/check_parts.h"
+
+#include "health/names.h"
+#include "records/client_base.h"
+#include "records/level_file.h"
+
+namespace health::parts {
+
+using messages::MessageId;
+
+namespace {
+
+Problem problem(MessageId id, std::string path, Fix fix = Fix::None) {
+    return {{.id = id, .path = std::move(path)}, fix};
+}
+
+bool program_file_name(std::string_view name) {
+    return name == records::listing_form(records::kClientBasePath) || order_file_level(name).has_value();
+}
+
+} // namespace
+
+void check_entries(const Survey& survey, std::vector<Problem>& problems) {
+    for (const auto& [name, kind] :
+         {std::pair{records::kKeysFolder, survey.keys_kind}, std::pair{records::kClientsFolder, survey.clients_kind}}) {
+        if (kind && *kind != EntryKind::Folder) {
+            problems.push_back(problem(MessageId::FolderNotAFolder, name));
+        }
+    }
+    for (const Entry& entry : survey.root) {
+        if (is_temporary_name(entry.name)) {
+            problems.push_back(problem(MessageId::StaleTemporaryFile, entry.name, Fix::Move));
+        } else if (program_file_name(entry.name) && entry.kind != EntryKind::File) {
+            problems.push_back(problem(MessageId::NotARegularFile, entry.name));
+        }
+    }
+    for (const Entry& entry : survey.keys) {
+        const std::string path = joined(records::kKeysFolder, entry.name);
+        if (is_temporary_name(entry.name)) {
+            problems.push_back(
+                problem(MessageId::StaleTemporaryFile, path, survey.keys_writable() ? Fix::Move : Fix::None));
+        } else if (entry.kind != EntryKind::File) {
+            problems.push_back(problem(MessageId::NotARegularFile, path));
+        }
+    }
+    const Fix move = survey.clients_writable() ? Fix::Move : Fix::None;
+    for (const Entry& entry : survey.clients) {
+        const std::string path = joined(records::kClientsFolder, entry.name);
+        if (is_temporary_name(entry.name)) {
+            problems.push_back(problem(MessageId::StaleTemporaryFile, path, move));
+        } else if (package_name(entry.name) && !entry.present) {
+            // Not present, so a registration would take its number and then find the name taken.
+            problems.push_back(problem(MessageId::EntryInTheWay, path, move));
+        } else if (entry.kind != EntryKind::File) {
+            problems.push_back(problem(MessageId::NotARegularFile, path));
+        }
+    }
+}
+
+} // namespace health::parts

@@ -1,0 +1,36 @@
+// The repair of a working folder: what a check finds and can be fixed without losing anything. Nothing is ever
+// deleted and a whole package is never moved (it is a sale):
+// - stale temporary files and entries in the way of a package number go into recovered (recovered.h);
+// - the client base's trailing fragment is cut off into recovered\base-tail-<time>.bin;
+// - record 3 of a level file is brought into line as the refresh does, after a copy of the file went into
+//   recovered;
+// - a base record for a whole package that no record names is added only when confirm says yes.
+// Every action is listed, and a check after the repair shows what is left: only what needs the member's decision.
+//
+// Whoever calls it holds the working folder's lock (records/folder_lock.h) and lets no other operation of the
+// process write meanwhile.
+#pragma once
+
+#include "health/check.h"
+
+#include <functional>
+#include <vector>
+
+namespace health {
+
+struct RepairReport {
+    CheckReport before;
+    std::vector<messages::Message> actions; // every change made, and every fix left undone with its reason
+    // Failed: a file-system call failed; the repair stopped there, with every file as before or after its step.
+    messages::Outcome failure;
+    CheckReport after; // the check after the repair
+    bool succeeded() const { return before.checked() && failure.kind != messages::Outcome::Kind::Failed; }
+};
+
+// Asked once for each problem whose fix needs the member's word (Fix::AddRecord).
+using Confirm = std::function<bool(const Problem& problem)>;
+
+// now: the local date and time as a day number, for the names in recovered and the checks' today.
+RepairReport repair_folder(const records::Folder& folder, double now, const Confirm& confirm);
+
+} // namespace health

@@ -1,0 +1,338 @@
+// The main window's part in the folder's health, backups and received level files: the "Сервис" button under
+// "Расчет" and its tools window, the notice line at the foot of the lower band, the keyboard shortcuts of the
+// tools, level files dropped on the window, and the check and automatic backup run in the background after start.
+#include "windows/main_form.h"
+
+#include "windows/background_work.h"
+#include "windows/backup_actions.h"
+#include "windows/backup_settings.h"
+#include "windows/balance_chart.h"
+#include "windows/controls.h"
+#include "windows/folder_guard.h"
+#include "windows/health_window.h"
+#include "windows/level_intake.h"
+#include "windows/message_box.h"
+#include "windows/my_network.h"
+#include "windows/object_names.h"
+#include "windows/picture.h"
+#include "windows/profit_calc.h"
+#include "windows/questions.h"
+#include "windows/statistics.h"
+
+#include "tools/simulation.h"
+#include "workflow/startup.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <QUrl>
+
+namespace windows {
+
+namespace {
+
+namespace names = object_names::main_form;
+namespace tool_names = object_names::tools;
+using messages::MessageId;
+
+// The starting number of clients the calculator shows, as its box starts.
+constexpr std::int64_t kCalculatorStart = 4;
+
+const QKeySequence kServiceKeys(Qt::CTRL | Qt::Key_T);
+
+// The local files a drag brings that are named like level files (".lvk", in any case).
+QStringList level_files(const QMimeData* data) {
+    QStringList files;
+    if (!data || !data->hasUrls()) {
+        return files;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() && url.toLocalFile().endsWith(".lvk", Qt::CaseInsensitive)) {
+            files << url.toLocalFile();
+        }
+    }
+    return files;
+}
+
+} // namespace
+
+void MainForm::build_service() {
+    // The fourth tool button: the size, spacing and picture of the three above it.
+    const int y = 392 + 3 * 44;
+    service_button_ = make_button(this, names::kServiceButton, "Сервис", QRect(20, y, 130, 30));
+    service_button_->setToolTip(kServiceKeys.toString(QKeySequence::NativeText));
+    new Picture(":/pictures/tool_service.svg", QRect(160, y - 1, 32, 32), this);
+    connect(service_button_, &QPushButton::clicked, this, &MainForm::open_tools);
+
+    // Under it, inside the band, left of "Редактировать".
+    notice_ = new NoticeLine(names::kNoticeLine, QRect(20, y + 34, 500, 28), this);
+    connect(notice_, &NoticeLine::opened, this, &MainForm::notice_opened);
+
+    background_ = new BackgroundWork(this);
+    connect(background_, &BackgroundWork::checked, this, &MainForm::show_check);
+    connect(background_, &BackgroundWork::backup_failed, this, [this](const messages::Message& failure, bool made) {
+        const QString text = message_text(failure);
+        notice_->post(Notice::BackupFailed,
+                      made ? text : message_text({.id = MessageId::NoticeBackupFailed, .reason = text.toStdString()}));
+    });
+    connect(background_, &BackgroundWork::backed_up, this, [this] { notice_->withdraw(Notice::BackupFailed); });
+    connect(background_, &BackgroundWork::finished, this, &MainForm::background_work_finished);
+
+    auto* service = new QShortcut(kServiceKeys, this);
+    connect(service, &QShortcut::activated, this, &MainForm::open_tools);
+    for (const ToolSection& section : tool_sections()) {
+        for (const ToolAction& action : section.actions) {
+            if (!action.shortcut.isEmpty()) {
+                auto* shortcut = new QShortcut(action.shortcut, this);
+                connect(shortcut, &QShortcut::activated, this, [run = action.run] { run(); });
+            }
+        }
+    }
+
+    setAcceptDrops(true);
+    // The boxes take drops of text themselves; a level file dropped on one is the window's.
+    for (QWidget* box : findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(box) || qobject_cast<QPlainTextEdit*>(box)) {
+            box->installEventFilter(this);
+            if (auto* text = qobject_cast<QPlainTextEdit*>(box)) {
+                text->viewport()->installEventFilter(this);
+            }
+        }
+    }
+}
+
+QList<ToolSection> MainForm::tool_sections() {
+    return {
+        {"Файлы папки",
+         {
+             {"Проверка файлов", tool_names::kCheckFiles, QKeySequence(Qt::Key_F5),
+              [this] { open_health(); }},
+             {"Добавить файл уровня…", tool_names::kAddLevelFile, QKeySequence(Qt::CTRL | Qt::Key_L),
+              [this] { choose_level_file(); }},
+             {"Резервная копия", tool_names::kBackUp, QKeySequence(Qt::CTRL | Qt::Key_B),
+              [this] { back_up_now(this, folder_, now()); }},
+             {"Восстановить из копии…", tool_names::kRestore, {}, [this] { restore(); }},
+             {"Папка для копий…", tool_names::kBackupsFolder, {}, [this] { pick_backups_folder(this, folder_); }},
+             {"Ежедневная копия",
+              tool_names::kAutomaticBackups,
+              {},
+              [] { set_automatic_backups(!automatic_backups()); },
+              [] { return automatic_backups(); }},
+         }},
+        {"Обзор",
+         {
+             {"Статистика",
+              tool_names::kStatistics,
+              {},
+              [this] {
+                  std::int64_t starting = kCalculatorStart;
+                  if (profit_calc_) {
+                      const auto* box = profit_calc_->findChild<QLineEdit*>(object_names::calculator::kQuantity);
+                      starting = tools::parse_quantity(box->text().toStdString()).value_or(kCalculatorStart);
+                  }
+                  open(statistics_, [this, starting] { return new Statistics(starting, this); });
+              }},
+             {"График баланса",
+              tool_names::kBalanceChart,
+              {},
+              [this] { open(balance_chart_, [this] { return new BalanceChart(folder_, this); }); }},
+             {"Моя сеть",
+              tool_names::kMyNetwork,
+              {},
+              [this] {
+                  open(my_network_, [this] { return new MyNetwork(folder_, session_.working_level, today_(), this); });
+              }},
+         }},
+        // Room for the client tools (search, export, import, print): a section of their own here.
+    };
+}
+
+void MainForm::open_tools() {
+    open(tools_, [this] { return new ToolsWindow(tool_sections(), this); });
+}
+
+void MainForm::open_health() {
+    const bool fresh = !health_;
+    open(health_, [this] {
+        const auto clock = [this] { return now(); };
+        auto* window = new HealthWindow(folder_, clock, this);
+        connect(window, &HealthWindow::repaired, this, [this] { reload_levels(false); });
+        return window;
+    });
+    if (!fresh) {
+        health_->check();
+    }
+    // The window shows the findings from here on; the notice line has told what it had to.
+    notice_->withdraw(Notice::CheckFound);
+}
+
+void MainForm::service_after_load() {
+    if (session_.working_level == 0) {
+        notice_->post(Notice::NoLevel, message_text({.id = MessageId::NoticeNoLevel}));
+    } else {
+        notice_->withdraw(Notice::NoLevel);
+    }
+}
+
+void MainForm::start_background_work() {
+    // Once the window is on screen and the first activation has run, so that start-up takes no longer.
+    QTimer::singleShot(0, this, [this] {
+        const bool back_up = automatic_backups();
+        background_->start({folder_, now(), back_up, back_up ? backups_folder(folder_) : std::nullopt});
+    });
+}
+
+bool MainForm::background_work_running() const {
+    return background_->running();
+}
+
+void MainForm::stop_service() {
+    background_->stop();
+    delete tools_.data();
+    delete health_.data();
+    delete statistics_.data();
+    delete balance_chart_.data();
+    delete my_network_.data();
+}
+
+void MainForm::show_check(const health::CheckReport& report) {
+    if (report.stopped) {
+        return;
+    }
+    if (report.failure.message) {
+        notice_->post(Notice::CheckFound, message_text(*report.failure.message));
+    } else if (!report.problems.empty()) {
+        notice_->post(Notice::CheckFound, message_text({.id = MessageId::NoticeCheckFound,
+                                                        .number = static_cast<std::int64_t>(report.problems.size())}));
+    } else {
+        notice_->withdraw(Notice::CheckFound);
+    }
+}
+
+void MainForm::notice_opened(Notice notice) {
+    switch (notice) {
+    case Notice::NoLevel:
+        choose_level_file();
+        return;
+    case Notice::CheckFound:
+        open_health();
+        return;
+    case Notice::BackupFailed:
+        notice_->withdraw(Notice::BackupFailed);
+        open_tools();
+        return;
+    }
+}
+
+// As start-up's scan: every held level's button enabled, the highest the working level, then the refresh.
+void MainForm::reload_levels(bool exact) {
+    workflow::ScanResult scan;
+    {
+        const FolderGuard reading;
+        if (exact) {
+            session_.working_level = 0;
+        }
+        scan = workflow::startup_scan(folder_, session_);
+    }
+    show_held_levels(scan.loaded, exact);
+    report(this, scan.failure);
+    refresh();
+    service_after_load();
+}
+
+void MainForm::take_level_file(const QString& file) {
+    if (windows::take_level_file(this, folder_, file, now())) {
+        reload_levels(false);
+    }
+}
+
+void MainForm::choose_level_file() {
+    const QString file = ask_open_file(this, "Добавить файл уровня", QDir::homePath(), "Файлы уровня (*.lvk)");
+    if (!file.isEmpty()) {
+        take_level_file(file);
+    }
+}
+
+void MainForm::restore() {
+    if (restore_from_backup(this, folder_, now())) {
+        reload_levels(true);
+    }
+}
+
+void MainForm::set_clock(std::function<double()> now) {
+    now_ = std::move(now);
+}
+
+double MainForm::now() const {
+    if (now_) {
+        return now_();
+    }
+    return today_() + QTime::currentTime().msecsSinceStartOfDay() / 86'400'000.0;
+}
+
+ToolsWindow* MainForm::tools_window() const {
+    return tools_;
+}
+HealthWindow* MainForm::health_window() const {
+    return health_;
+}
+Statistics* MainForm::statistics() const {
+    return statistics_;
+}
+BalanceChart* MainForm::balance_chart() const {
+    return balance_chart_;
+}
+MyNetwork* MainForm::my_network() const {
+    return my_network_;
+}
+
+void MainForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (!level_files(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainForm::dropEvent(QDropEvent* event) {
+    const QStringList files = level_files(event->mimeData());
+    if (files.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    // After the drop has ended, so that the questions are not asked inside the drag.
+    QTimer::singleShot(0, this, [this, files] {
+        for (const QString& file : files) {
+            take_level_file(file);
+        }
+    });
+}
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (level_files(drop->mimeData()).isEmpty()) {
+            break;
+        }
+        if (event->type() == QEvent::Drop) {
+            dropEvent(drop);
+        } else {
+            drop->acceptProposedAction();
+        }
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace windows

@@ -1,0 +1,38 @@
+// The main window's notice line: one line at the foot of the lower band that tells the member, without a modal
+// box, of one thing at a time that wants a look (a check's finding, a failed backup, how to add a level file) and
+// opens what it concerns when clicked, or on Enter or Space once Tab has reached it.
+#pragma once
+
+#include <QLabel>
+#include <QMap>
+
+namespace windows {
+
+// In the order they come first when several are waiting.
+enum class Notice { NoLevel, CheckFound, BackupFailed };
+
+class NoticeLine : public QLabel {
+    Q_OBJECT
+public:
+    NoticeLine(const char* name, const QRect& at, QWidget* parent);
+
+    void post(Notice notice, const QString& text);
+    void withdraw(Notice notice);
+    // The notice shown, if any.
+    std::optional<Notice> shown() const;
+
+signals:
+    void opened(Notice notice);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void show_first();
+    void open();
+
+    QMap<Notice, QString> waiting_;
+};
+
+} // namespace windows
