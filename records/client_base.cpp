@@ -3,6 +3,8 @@
 #include "records/numbers.h"
 
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace records {
 
@@ -46,6 +48,50 @@ std::string_view ClientRecordView::stored_name() const {
 
 std::string_view ClientRecordView::card() const {
     return bytes_.substr(kCardAt, kCardSize);
+}
+
+namespace {
+constexpr std::align_val_t kPage{4096};
+
+struct PageFree {
+    void operator()(char* block) const { ::operator delete(block, kPage); }
+};
+
+char* new_block() {
+    return static_cast<char*>(::operator new(kScanBlockBytes, kPage));
+}
+
+struct ThreadBlock {
+    std::unique_ptr<char, PageFree> block;
+    bool in_use = false;
+};
+
+ThreadBlock& thread_block() {
+    thread_local ThreadBlock kept;
+    return kept;
+}
+} // namespace
+
+ScanBlock::ScanBlock() {
+    auto& kept = thread_block();
+    borrowed_ = !kept.in_use;
+    if (borrowed_) {
+        if (!kept.block) {
+            kept.block.reset(new_block());
+        }
+        kept.in_use = true;
+        data_ = kept.block.get();
+    } else {
+        data_ = new_block();
+    }
+}
+
+ScanBlock::~ScanBlock() {
+    if (borrowed_) {
+        thread_block().in_use = false;
+    } else {
+        PageFree()(data_);
+    }
 }
 
 ClientBase ClientBase::open(const Folder& folder) {

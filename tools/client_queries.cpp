@@ -40,10 +40,12 @@ messages::Result<std::optional<ClientDetails>> find_details(const records::Clien
                                                             const records::StoredText& name) {
     messages::Result<std::optional<ClientDetails>> found;
     try {
+        // The last match in file order is the first one met from the end, so the search stops there.
         std::optional<records::ClientRecord> last;
-        base.scan(base.rounded_count(), [&](std::int64_t, records::ClientRecordView record) {
+        base.scan_backward(base.rounded_count(), [&](std::int64_t, records::ClientRecordView record) {
             if (record.stored_name() == name.view()) {
                 last = record.record();
+                return false;
             }
             return true;
         });
