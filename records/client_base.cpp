@@ -14,6 +14,7 @@ constexpr std::size_t kLevelAt = 2;
 constexpr std::size_t kPackagePathAt = 4;
 constexpr std::size_t kCardAt = 24;
 static_assert(kCardAt + kCardSize == kClientRecord);
+static_assert(kLevelAt == ClientRecordView::kLevelAt && kCardAt == ClientRecordView::kCardAt);
 } // namespace
 
 ClientRecord ClientRecord::from_bytes(const char* source) {
@@ -36,18 +37,6 @@ void ClientRecord::store_package_path(std::string_view path) {
     const std::size_t kept = std::min(path.size(), kPackagePathWidth);
     std::memcpy(package_path.data(), path.data(), kept);
     std::memset(package_path.data() + kept, ' ', kPackagePathWidth - kept);
-}
-
-std::int16_t ClientRecordView::stored_level() const {
-    return read_int16(bytes_.data() + kLevelAt);
-}
-
-std::string_view ClientRecordView::stored_name() const {
-    return bytes_.substr(kCardAt + field_offset(Field::Name), field_width(Field::Name));
-}
-
-std::string_view ClientRecordView::card() const {
-    return bytes_.substr(kCardAt, kCardSize);
 }
 
 namespace {

@@ -33,19 +33,30 @@ struct ClientRecord {
     std::string_view stored_package_path() const { return {package_path.data(), package_path.size()}; }
 };
 
-// One record as a scan hands it out: its 176 bytes where they were read, seen through the fields' names.
+// One record as a scan hands it out: its 176 bytes where they were read, seen through the fields' names. Defined
+// here, so that a scan's visit, which calls them once a record, costs no call of its own.
 class ClientRecordView {
 public:
-    explicit ClientRecordView(std::string_view bytes) : bytes_(bytes) {}
-    std::int16_t stored_level() const;
+    static constexpr std::size_t kLevelAt = 2;
+    static constexpr std::size_t kCardAt = 24;
+    static constexpr std::size_t kNameWidth = field_width(Field::Name);
+
+    // bytes: exactly kClientRecord of them.
+    explicit ClientRecordView(const char* bytes) : bytes_(bytes) {}
+    // Little-endian, as every stored number.
+    std::int16_t stored_level() const {
+        const auto low = static_cast<unsigned char>(bytes_[kLevelAt]);
+        const auto high = static_cast<unsigned char>(bytes_[kLevelAt + 1]);
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | high << 8));
+    }
     // The client's Name as stored: 20 characters, padding included.
-    std::string_view stored_name() const;
+    std::string_view stored_name() const { return {bytes_ + kCardAt + field_offset(Field::Name), kNameWidth}; }
     // The client's contact card, 152 bytes.
-    std::string_view card() const;
-    ClientRecord record() const { return ClientRecord::from_bytes(bytes_.data()); }
+    std::string_view card() const { return {bytes_ + kCardAt, kCardSize}; }
+    ClientRecord record() const { return ClientRecord::from_bytes(bytes_); }
 
 private:
-    std::string_view bytes_;
+    const char* bytes_;
 };
 
 // Where the next record goes, and the length of the base it was worked out from.
@@ -111,7 +122,7 @@ template <class Visit> void ClientBase::scan(std::int64_t count, Visit&& visit) 
         const std::int64_t n = std::min(kScanBlockRecords, count - first + 1);
         read_block(first, n, block.data());
         for (std::int64_t i = 0; i < n; ++i) {
-            const ClientRecordView record(std::string_view(block.data() + i * kClientRecord, kClientRecord));
+            const ClientRecordView record(block.data() + i * kClientRecord);
             if (!visit(first + i, record)) {
                 return;
             }
@@ -129,7 +140,7 @@ template <class Visit> void ClientBase::scan_backward(std::int64_t count, Visit&
         const std::int64_t n = std::min(kScanBlockRecords, count - first + 1);
         read_block(first, n, block.data());
         for (std::int64_t i = n - 1; i >= 0; --i) {
-            const ClientRecordView record(std::string_view(block.data() + i * kClientRecord, kClientRecord));
+            const ClientRecordView record(block.data() + i * kClientRecord);
             if (!visit(first + i, record)) {
                 return;
             }

@@ -65,7 +65,7 @@ TEST(ClientBase, AppendsNumberRecordsByPosition) {
 TEST(ClientBase, TheViewNamesTheFieldsOfTheStoredBytes) {
     std::string bytes(176, '\0');
     client("viewed", 5, "clients\\key5_1.lvk").to_bytes(bytes.data());
-    const ClientRecordView view(bytes);
+    const ClientRecordView view(bytes.data());
     EXPECT_EQ(view.stored_level(), 5);
     EXPECT_EQ(view.stored_name(), "viewed              ");
     EXPECT_EQ(view.card(), std::string_view(card("viewed", "viewed@example.org").bytes.data(), 152));
@@ -129,7 +129,7 @@ std::string numbered_base(std::int64_t count, std::size_t tail = 0) {
     std::string bytes(static_cast<std::size_t>(count) * 176 + tail, '\0');
     for (std::int64_t r = 1; r <= count + (tail > 0 ? 1 : 0); ++r) {
         std::string record(176, '\0');
-        auto c = client("c" + std::to_string(r), static_cast<int>(r % 7) + 1, "p");
+        auto c = client(std::string("c").append(std::to_string(r)), static_cast<int>(r % 7) + 1, "p");
         c.number = static_cast<std::int16_t>(r);
         c.to_bytes(record.data());
         const auto at = static_cast<std::size_t>(r - 1) * 176;

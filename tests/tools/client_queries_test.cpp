@@ -125,7 +125,9 @@ TEST_F(ClientQueries, TheLookupReadsFromTheEndAndStopsAtTheLastMatch) {
         record.number = static_cast<std::int16_t>(r);
         record.level = static_cast<std::int16_t>(r == 2500 ? 5 : 1);
         record.store_package_path("clients\\key1_" + std::to_string(r) + ".lvk");
-        record.card = card(r == 10 || r == 2500 ? "twin" : r == 20 ? "early" : "c" + std::to_string(r));
+        record.card = card(r == 10 || r == 2500 ? "twin"
+                           : r == 20            ? "early"
+                                                : std::string("c").append(std::to_string(r)));
         std::string one(176, '\0');
         record.to_bytes(one.data());
         bytes += one;
