@@ -1,7 +1,8 @@
 // Measures the program's own start-up for scripts/bench: the steps of the program's main() in the folder current at
-// start, with the splash wait at 0 (never so in the program itself). Prints "shown_ns <steady clock ns>" once the
-// main window is drawn. With --all-windows it then opens every window, lists all clients in the browser with its
-// drop-down open, and prints "peak_kb <peak resident memory>".
+// start, with the splash wait at 0 (never so in the program itself). Prints "name value" lines: main_ns and shown_ns
+// (steady clock at main() and once the main window is drawn) and the milliseconds of each step between. With
+// --all-windows it then opens every window, lists all clients in the browser with its drop-down open, and prints
+// the peak resident memory after each window (kB), peak_kb last.
 #include "windows/appearance.h"
 #include "windows/balance_chart.h"
 #include "windows/main_form.h"
@@ -54,6 +55,20 @@ private:
     bool painted_ = false;
 };
 
+long long steady_ns() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+long long last_step_ns = 0;
+
+// Prints the milliseconds since the previous step (or main()) under name.
+void step(const char* name) {
+    const long long now = steady_ns();
+    std::cout << name << " " << static_cast<double>(now - last_step_ns) / 1e6 << "\n";
+    last_step_ns = now;
+}
+
 long peak_resident_kb() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -68,16 +83,16 @@ void click(QWidget* parent, const char* name) {
     parent->findChild<QPushButton*>(name)->click();
 }
 
+// Every window after the main one, each drawn before the next opens, the peak memory printed after each.
 bool open_every_window(windows::MainForm& form, const records::Folder& folder) {
+    const auto settle = [](const char* name) {
+        for (int i = 0; i < 10; ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        std::cout << name << " " << peak_resident_kb() << "\n";
+    };
+    settle("peak_main_kb");
     click(&form, names::main_form::kClientBaseButton);
-    click(&form, names::main_form::kBalanceButton);
-    click(&form, names::main_form::kCalculatorButton);
-    click(&form, names::main_form::kEditOwnButton);
-    for (QWidget* window : {static_cast<QWidget*>(new windows::Statistics(100, &form)),
-                            static_cast<QWidget*>(new windows::BalanceChart(folder, &form)),
-                            static_cast<QWidget*>(new windows::MyNetwork(folder, 7, kToday, &form))}) {
-        window->show();
-    }
     QWidget* browser = form.your_clients();
     click(browser, names::client_base::kListButtons.back());
     auto* list = browser->findChild<QComboBox*>(names::client_base::kNames);
@@ -87,34 +102,51 @@ bool open_every_window(windows::MainForm& form, const records::Folder& folder) {
     }
     PaintWatch drawn(list->view()->viewport());
     list->showPopup();
-    return drawn.wait();
+    if (!drawn.wait()) {
+        return false;
+    }
+    settle("peak_browser_kb");
+    click(&form, names::main_form::kBalanceButton);
+    click(&form, names::main_form::kCalculatorButton);
+    click(&form, names::main_form::kEditOwnButton);
+    settle("peak_tools_kb");
+    (new windows::Statistics(100, &form))->show();
+    settle("peak_statistics_kb");
+    (new windows::BalanceChart(folder, &form))->show();
+    settle("peak_chart_kb");
+    (new windows::MyNetwork(folder, 7, kToday, &form))->show();
+    settle("peak_network_kb");
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    last_step_ns = steady_ns();
+    std::cout << "main_ns " << last_step_ns << "\n";
     const bool all_windows = argc > 1 && std::string(argv[1]) == "--all-windows";
     QApplication app(argc, argv);
+    step("qapp_ms");
     QApplication::setApplicationName("Ladderwise");
     QGuiApplication::setDesktopFileName(LADDERWISE_DESKTOP_ID);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     windows::apply_program_look();
     QApplication::setWindowIcon(QIcon(":/icon.svg"));
+    step("look_ms");
     const records::Folder folder(std::filesystem::current_path());
     windows::MainForm form(folder, [] { return kToday; });
+    step("build_ms");
     PaintWatch drawn(&form);
     form.load(0);
+    step("load_ms");
     if (!drawn.wait()) {
         return 1;
     }
-    const auto shown = std::chrono::steady_clock::now().time_since_epoch();
-    std::cout << "shown_ns " << std::chrono::duration_cast<std::chrono::nanoseconds>(shown).count() << "\n";
+    step("paint_ms");
+    std::cout << "shown_ns " << steady_ns() << "\n";
     if (all_windows) {
         if (!open_every_window(form, folder)) {
             return 1;
-        }
-        for (int i = 0; i < 20; ++i) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
         std::cout << "peak_kb " << peak_resident_kb() << "\n";
     }

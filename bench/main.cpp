@@ -9,6 +9,8 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace bench {
 int first_pass_child(bool scan);
@@ -22,6 +24,7 @@ struct Figures {
     double ratio = 0;
     bool has_floor = false;
     std::string error;
+    std::vector<std::pair<std::string, double>> parts; // in their order
 };
 
 class Collector : public benchmark::ConsoleReporter {
@@ -46,6 +49,11 @@ public:
             counter("value", f.value);
             f.has_floor = counter("floor", f.floor);
             counter("ratio", f.ratio);
+            for (const auto& [name, value] : run.counters) {
+                if (name.rfind("part ", 0) == 0) {
+                    f.parts.emplace_back(name.substr(8), value.value); // "part NN "
+                }
+            }
             figures[run.run_name.function_name] = f;
         }
     }
@@ -96,6 +104,13 @@ void print_table(const Collector& collector, bool growth) {
                     : met          ? "met"
                                    : "MISSED",
                     row.floor_does.c_str());
+        if (!f.parts.empty()) {
+            std::string line;
+            for (const auto& [name, value] : f.parts) {
+                line += (line.empty() ? "" : ", ") + name + " " + number(value, row.unit);
+            }
+            std::printf("    where it goes (medians): %s\n", line.c_str());
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // The start-up floor: a minimal Qt 6 Widgets program that shows one window of the main window's size, 660x600.
-// Prints "shown_ns <steady clock ns>" once the window is drawn and "peak_kb <peak resident memory>".
+// Prints, as the start-up probe does, main_ns and shown_ns (steady clock at main() and once the window is drawn),
+// the milliseconds of its two steps and peak_kb, its peak resident memory.
 #include "bench/first_paint.h"
 
 #include <QApplication>
@@ -9,8 +10,19 @@
 #include <iostream>
 #include <string>
 
+namespace {
+long long steady_ns() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+} // namespace
+
 int main(int argc, char* argv[]) {
+    const long long entered = steady_ns();
+    std::cout << "main_ns " << entered << "\n";
     QApplication app(argc, argv);
+    const long long made = steady_ns();
+    std::cout << "qapp_ms " << static_cast<double>(made - entered) / 1e6 << "\n";
     QWidget window;
     window.setFixedSize(660, 600);
     bench::PaintWatch drawn(&window);
@@ -18,8 +30,8 @@ int main(int argc, char* argv[]) {
     if (!drawn.wait()) {
         return 1;
     }
-    const auto shown = std::chrono::steady_clock::now().time_since_epoch();
-    std::cout << "shown_ns " << std::chrono::duration_cast<std::chrono::nanoseconds>(shown).count() << "\n";
+    const long long shown = steady_ns();
+    std::cout << "paint_ms " << static_cast<double>(shown - made) / 1e6 << "\nshown_ns " << shown << "\n";
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         if (line.rfind("VmHWM:", 0) == 0) {

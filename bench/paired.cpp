@@ -18,6 +18,12 @@ double median(std::vector<double> values) {
     return (*mid + *std::max_element(values.begin(), mid)) / 2.0;
 }
 
+std::string part_counter(std::size_t i, const std::string& name) {
+    // Counters come back sorted by name: two digits keep the parts in their order.
+    const std::string index = std::to_string(i);
+    return "part " + std::string(index.size() < 2 ? "0" : "") + index + " " + name;
+}
+
 Measure timed(std::function<void()> work, std::function<void()> prepare) {
     return [work = std::move(work), prepare = std::move(prepare)] {
         if (prepare) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,5 +28,8 @@ void run_pairs_of(benchmark::State& state, const std::function<std::pair<double,
 void run_alone(benchmark::State& state, const Measure& operation);
 
 double median(std::vector<double> values);
+
+// The name of the counter that holds part i of a row's figure, which the table prints under the row.
+std::string part_counter(std::size_t i, const std::string& name);
 
 } // namespace bench

@@ -9,9 +9,11 @@
 #include "records/client_base.h"
 #include "workflow/registration.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -66,23 +68,84 @@ double shown_ms(const ChildRun& run) {
     return (figure(run, "shown_ns") - static_cast<double>(run.started_ns)) / 1e6;
 }
 
+// Where a row's figure goes, part by part: the median of each, as a counter the table prints under the row.
+class Parts {
+public:
+    void add(const std::string& name, double value) {
+        auto it = std::find_if(parts_.begin(), parts_.end(), [&](const auto& p) { return p.first == name; });
+        if (it == parts_.end()) {
+            parts_.emplace_back(name, std::vector<double>{});
+            it = parts_.end() - 1;
+        }
+        it->second.push_back(value);
+    }
+    void report(benchmark::State& state) const {
+        for (std::size_t i = 0; i < parts_.size(); ++i) {
+            state.counters[part_counter(i, parts_[i].first)] = median(parts_[i].second);
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::vector<double>>> parts_;
+};
+
 void startup(benchmark::State& state) {
     const auto folder = limits().folder().native("");
+    Parts parts;
+    // Each step's figure and what the table calls it.
+    using Steps = std::initializer_list<std::pair<const char*, const char*>>;
+    const auto steps = [&](const ChildRun& run, const std::string& who, Steps names) {
+        parts.add(who + " to main()", (figure(run, "main_ns") - static_cast<double>(run.started_ns)) / 1e6);
+        for (const auto& [name, label] : names) {
+            parts.add(who + " " + label, figure(run, name));
+        }
+    };
     guarded(state, [&] {
         run_paired(
-            state, [&] { return shown_ms(run_child(LADDERWISE_STARTUP_PROBE, {}, folder)); },
-            [&] { return shown_ms(run_child(LADDERWISE_MINIMAL_WINDOW, {}, folder)); });
+            state,
+            [&] {
+                const auto run = run_child(LADDERWISE_STARTUP_PROBE, {}, folder);
+                steps(run, "program",
+                      {{"qapp_ms", "QApplication"},
+                       {"look_ms", "style, look, icon"},
+                       {"build_ms", "main window built"},
+                       {"load_ms", "load (splash, folders, scan, refresh)"},
+                       {"paint_ms", "first paint"}});
+                return shown_ms(run);
+            },
+            [&] {
+                const auto run = run_child(LADDERWISE_MINIMAL_WINDOW, {}, folder);
+                steps(run, "minimal", {{"qapp_ms", "QApplication"}, {"paint_ms", "first paint"}});
+                return shown_ms(run);
+            });
     });
+    parts.report(state);
 }
 
 void memory(benchmark::State& state) {
     const auto folder = limits().folder().native("");
+    Parts parts;
     guarded(state, [&] {
         run_paired(
             state,
-            [&] { return figure(run_child(LADDERWISE_STARTUP_PROBE, {"--all-windows"}, folder), "peak_kb") / 1024; },
+            [&] {
+                const auto run = run_child(LADDERWISE_STARTUP_PROBE, {"--all-windows"}, folder);
+                double before = 0;
+                for (const auto& [name, label] : {std::pair{"main", "main window"},
+                                                  {"browser", "+ browser, all listed, list open"},
+                                                  {"tools", "+ balance, calculator, own contacts"},
+                                                  {"statistics", "+ statistics"},
+                                                  {"chart", "+ balance chart"},
+                                                  {"network", "+ network"}}) {
+                    const double now = figure(run, std::string("peak_") + name + "_kb") / 1024;
+                    parts.add(label, now - before);
+                    before = now;
+                }
+                return figure(run, "peak_kb") / 1024;
+            },
             [&] { return figure(run_child(LADDERWISE_MINIMAL_WINDOW, {}, folder), "peak_kb") / 1024; });
     });
+    parts.report(state);
 }
 
 } // namespace
