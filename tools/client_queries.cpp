@@ -21,21 +21,19 @@ messages::Result<std::vector<StoredName>> list_names(const records::ClientBase& 
     messages::Result<std::vector<StoredName>> listed;
     try {
         const auto count = base.whole_count();
-        listed.value.reserve(static_cast<std::size_t>(level == kAllLevels ? count : 0));
-        const auto add = [&](records::ClientRecordView record) {
-            StoredName& name = listed.value.emplace_back();
-            std::memcpy(name.bytes.data(), record.stored_name().data(), name.bytes.size());
-        };
-        // Two loops rather than one test of the level for every record of the whole list.
         if (level == kAllLevels) {
+            // Every record gives an entry: the list is sized once and written in place.
+            listed.value.resize(static_cast<std::size_t>(count));
+            StoredName* next = listed.value.data();
             base.scan(count, [&](std::int64_t, records::ClientRecordView record) {
-                add(record);
+                std::memcpy((next++)->bytes.data(), record.stored_name().data(), record.stored_name().size());
                 return true;
             });
         } else {
             base.scan(count, [&](std::int64_t, records::ClientRecordView record) {
                 if (record.stored_level() == level) {
-                    add(record);
+                    std::memcpy(listed.value.emplace_back().bytes.data(), record.stored_name().data(),
+                                record.stored_name().size());
                 }
                 return true;
             });
