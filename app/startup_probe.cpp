@@ -2,7 +2,7 @@
 // start, with the splash wait at 0 (never so in the program itself). Prints "name value" lines: main_ns and shown_ns
 // (steady clock at main() and once the main window is drawn) and the milliseconds of each step between. With
 // --all-windows it then opens every window, lists all clients in the browser with its drop-down open, and prints
-// the peak resident memory after each window (kB), peak_kb last.
+// the peak resident memory after each window (kB), peak_kb last, and how the main window's memory divides.
 #include "windows/appearance.h"
 #include "windows/balance_chart.h"
 #include "windows/main_form.h"
@@ -69,14 +69,20 @@ void step(const char* name) {
     last_step_ns = now;
 }
 
-long peak_resident_kb() {
+// A figure of /proc/self/status in kB: VmHWM (the peak), RssFile (pages of mapped files: libraries, fonts),
+// RssAnon (the program's own memory).
+long status_kb(const std::string& field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stol(line.substr(6));
+        if (line.rfind(field + ":", 0) == 0) {
+            return std::stol(line.substr(field.size() + 1));
         }
     }
     return -1;
+}
+
+long peak_resident_kb() {
+    return status_kb("VmHWM");
 }
 
 void click(QWidget* parent, const char* name) {
@@ -92,6 +98,7 @@ bool open_every_window(windows::MainForm& form, const records::Folder& folder) {
         std::cout << name << " " << peak_resident_kb() << "\n";
     };
     settle("peak_main_kb");
+    std::cout << "file_main_kb " << status_kb("RssFile") << "\nanon_main_kb " << status_kb("RssAnon") << "\n";
     click(&form, names::main_form::kClientBaseButton);
     QWidget* browser = form.your_clients();
     click(browser, names::client_base::kListButtons.back());

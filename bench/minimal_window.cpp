@@ -1,6 +1,7 @@
 // The start-up floor: a minimal Qt 6 Widgets program that shows one window of the main window's size, 660x600.
 // Prints, as the start-up probe does, main_ns and shown_ns (steady clock at main() and once the window is drawn),
-// the milliseconds of its two steps and peak_kb, its peak resident memory.
+// the milliseconds of its two steps, peak_kb, its peak resident memory, and how its memory divides between mapped
+// files and its own (file_kb, anon_kb).
 #include "bench/first_paint.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 
 namespace {
 long long steady_ns() {
@@ -34,8 +36,11 @@ int main(int argc, char* argv[]) {
     std::cout << "paint_ms " << static_cast<double>(shown - made) / 1e6 << "\nshown_ns " << shown << "\n";
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            std::cout << "peak_kb " << std::stol(line.substr(6)) << "\n";
+        for (const auto& [field, name] :
+             {std::pair{"VmHWM:", "peak_kb"}, {"RssFile:", "file_kb"}, {"RssAnon:", "anon_kb"}}) {
+            if (line.rfind(field, 0) == 0) {
+                std::cout << name << " " << std::stol(line.substr(std::string(field).size())) << "\n";
+            }
         }
     }
     return std::cout.flush() ? 0 : 1;

@@ -141,9 +141,16 @@ void memory(benchmark::State& state) {
                     parts.add(label, now - before);
                     before = now;
                 }
+                parts.add("main window's mapped files", figure(run, "file_main_kb") / 1024);
+                parts.add("main window's own memory", figure(run, "anon_main_kb") / 1024);
                 return figure(run, "peak_kb") / 1024;
             },
-            [&] { return figure(run_child(LADDERWISE_MINIMAL_WINDOW, {}, folder), "peak_kb") / 1024; });
+            [&] {
+                const auto run = run_child(LADDERWISE_MINIMAL_WINDOW, {}, folder);
+                parts.add("minimal's mapped files", figure(run, "file_kb") / 1024);
+                parts.add("minimal's own memory", figure(run, "anon_kb") / 1024);
+                return figure(run, "peak_kb") / 1024;
+            });
     });
     parts.report(state);
 }
