@@ -204,7 +204,7 @@ void register_processes(const char* self) {
              .floor_does = "minimal Qt Widgets program drawing one 660x600 window, started the same way",
              .ratio_target = 1.3,
              .cache = "-"},
-            startup, 15);
+            startup, 21);
     add_row({.label = "peak memory, all windows open, all 32767 listed",
              .floor_does = "peak memory of that minimal program",
              .ratio_target = 1.5,
