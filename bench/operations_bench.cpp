@@ -14,9 +14,14 @@
 #include "workflow/registration.h"
 #include "workflow/startup.h"
 
+#include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace bench {
 
@@ -37,32 +42,95 @@ std::function<void()> evicting(const std::filesystem::path& path, bool cold) {
     return [path] { evict(path); };
 }
 
-// The check a registration makes first: open the base and look for the typed name in every record.
+// The check a registration makes first: open the base and look for the typed name in every record. Warm, it also
+// times a bare check of the same rule (the stored name, trimmed of spaces, equals the typed one), written with a
+// look at the first character before the rest: what the comparison costs when it is cheap.
 void duplicate_scan(benchmark::State& state, long long clients, bool cold) {
     const auto& w = workspace(0, clients, 0);
     const auto path = base_path(w);
     const AlignedBlock block(kBlock);
+    const std::string typed = "nobody of that name";
+    Parts parts;
+    const auto bare_check = [&] {
+        const RawFile raw(path);
+        bool taken = false;
+        std::uint64_t offset = 0;
+        for (ssize_t n = 0; !taken; offset += static_cast<std::uint64_t>(n)) {
+            n = ::pread(raw.descriptor(), block.data(), block.size(), static_cast<off_t>(offset));
+            for (ssize_t at = 0; n > 0 && at + 176 <= n && !taken; at += 176) {
+                const char* name = block.data() + at + 24;
+                std::size_t first = 0;
+                while (first < 20 && name[first] == ' ') {
+                    ++first;
+                }
+                if (first + typed.size() > 20 || name[first] != typed[0] ||
+                    std::memcmp(name + first, typed.data(), typed.size()) != 0) {
+                    continue;
+                }
+                taken = std::all_of(name + first + typed.size(), name + 20, [](char c) { return c == ' '; });
+            }
+            if (n < static_cast<ssize_t>(block.size())) {
+                break;
+            }
+        }
+        benchmark::DoNotOptimize(taken);
+    };
+    const auto read = timed([&] { benchmark::DoNotOptimize(read_file(path, block)); }, evicting(path, cold));
     run_paired(state,
                timed(
                    [&] {
                        const auto base = records::ClientBase::open(w.folder());
-                       benchmark::DoNotOptimize(workflow::name_taken(base, records::StoredText("nobody of that name")));
+                       benchmark::DoNotOptimize(workflow::name_taken(base, records::StoredText(typed)));
                    },
                    evicting(path, cold)),
-               timed([&] { benchmark::DoNotOptimize(read_file(path, block)); }, evicting(path, cold)));
+               [&] {
+                   const double floor = read();
+                   if (!cold) {
+                       parts.add("bare open, read and check of every name, first character first", timed(bare_check)());
+                   }
+                   return floor;
+               });
+    parts.report(state);
 }
 
-// The browser's list of every level, through the handle it keeps open.
+// The browser's list of every level, through the handle it keeps open. Warm, it also times the bare read with
+// each record's 20 name bytes copied into a fresh list, as the list must hand them out: the share of the list's
+// ratio that is its output.
 void list_all(benchmark::State& state, long long clients, bool cold) {
     const auto& w = workspace(0, clients, 0);
     const auto path = base_path(w);
     const auto base = records::ClientBase::open(w.folder());
     const RawFile raw(path);
     const AlignedBlock block(kBlock);
+    Parts parts;
+    const auto bare_list = [&] {
+        std::vector<std::array<char, 20>> names(static_cast<std::size_t>(clients));
+        std::uint64_t offset = 0;
+        std::size_t next = 0;
+        for (;;) {
+            const ssize_t n = ::pread(raw.descriptor(), block.data(), block.size(), static_cast<off_t>(offset));
+            for (ssize_t at = 0; n > 0 && at + 176 <= n && next < names.size(); at += 176) {
+                std::memcpy(names[next++].data(), block.data() + at + 24, 20);
+            }
+            if (n < static_cast<ssize_t>(block.size())) {
+                break;
+            }
+            offset += static_cast<std::uint64_t>(n);
+        }
+        benchmark::DoNotOptimize(names.data());
+    };
+    const auto read = timed([&] { benchmark::DoNotOptimize(read_all(raw.descriptor(), block)); }, evicting(path, cold));
     run_paired(state,
                timed([&] { benchmark::DoNotOptimize(tools::list_names(base, tools::kAllLevels).value); },
                      evicting(path, cold)),
-               timed([&] { benchmark::DoNotOptimize(read_all(raw.descriptor(), block)); }, evicting(path, cold)));
+               [&] {
+                   const double floor = read();
+                   if (!cold) {
+                       parts.add("bare read with the names copied into a fresh list", timed(bare_list)());
+                   }
+                   return floor;
+               });
+    parts.report(state);
 }
 
 // The browser's details of a name held by the first record only: the lookup from the end reads the whole base.
@@ -99,6 +167,20 @@ void registration(benchmark::State& state) {
         sync_path(path);
         sync_path(w.native(records::kClientsFolder));
     };
+    // Two ways of finding the free package number, for the line under the row: a stat per name until one is
+    // missing, or one listing of clients.
+    Parts parts;
+    std::vector<std::filesystem::path> packages;
+    for (int m = 1; m <= 1000; ++m) {
+        packages.push_back(w.native(records::package_path(1, m)));
+    }
+    const auto stat_packages = [&] {
+        std::size_t found = 0;
+        for (const auto& package : packages) {
+            found += stat_file(package) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(found);
+    };
     bool failed = false;
     run_paired(state,
                timed(
@@ -108,8 +190,14 @@ void registration(benchmark::State& state) {
                        failed = failed || !outcome.succeeded() || !std::filesystem::exists(package_native);
                    },
                    undo),
-               timed([&] { registration_floor(files, block); }, undo));
+               [&] {
+                   const double floor = timed([&] { registration_floor(files, block); }, undo)();
+                   parts.add("bare stats of the 999 packages and the free name", timed(stat_packages)());
+                   parts.add("bare listing of clients", timed([&] { count_entries(files.clients); })());
+                   return floor;
+               });
     undo();
+    parts.report(state);
     if (failed) {
         state.SkipWithError("a registration did not succeed");
     }

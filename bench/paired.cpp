@@ -18,10 +18,22 @@ double median(std::vector<double> values) {
     return (*mid + *std::max_element(values.begin(), mid)) / 2.0;
 }
 
-std::string part_counter(std::size_t i, const std::string& name) {
-    // Counters come back sorted by name: two digits keep the parts in their order.
-    const std::string index = std::to_string(i);
-    return "part " + std::string(index.size() < 2 ? "0" : "") + index + " " + name;
+void Parts::add(const std::string& name, double value) {
+    auto it = std::find_if(parts_.begin(), parts_.end(), [&](const auto& p) { return p.first == name; });
+    if (it == parts_.end()) {
+        parts_.emplace_back(name, std::vector<double>{});
+        it = parts_.end() - 1;
+    }
+    it->second.push_back(value);
+}
+
+void Parts::report(benchmark::State& state) const {
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        // Counters come back sorted by name: two digits keep the parts in their order.
+        const std::string index = std::to_string(i);
+        state.counters["part " + std::string(index.size() < 2 ? "0" : "") + index + " " + parts_[i].first] =
+            median(parts_[i].second);
+    }
 }
 
 Measure timed(std::function<void()> work, std::function<void()> prepare) {

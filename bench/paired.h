@@ -29,7 +29,15 @@ void run_alone(benchmark::State& state, const Measure& operation);
 
 double median(std::vector<double> values);
 
-// The name of the counter that holds part i of a row's figure, which the table prints under the row.
-std::string part_counter(std::size_t i, const std::string& name);
+// Where a row's figure goes, part by part, or a figure that explains the row: the median of each, as a counter
+// the table prints under the row.
+class Parts {
+public:
+    void add(const std::string& name, double value);
+    void report(benchmark::State& state) const;
+
+private:
+    std::vector<std::pair<std::string, std::vector<double>>> parts_;
+};
 
 } // namespace bench

@@ -68,27 +68,6 @@ double shown_ms(const ChildRun& run) {
     return (figure(run, "shown_ns") - static_cast<double>(run.started_ns)) / 1e6;
 }
 
-// Where a row's figure goes, part by part: the median of each, as a counter the table prints under the row.
-class Parts {
-public:
-    void add(const std::string& name, double value) {
-        auto it = std::find_if(parts_.begin(), parts_.end(), [&](const auto& p) { return p.first == name; });
-        if (it == parts_.end()) {
-            parts_.emplace_back(name, std::vector<double>{});
-            it = parts_.end() - 1;
-        }
-        it->second.push_back(value);
-    }
-    void report(benchmark::State& state) const {
-        for (std::size_t i = 0; i < parts_.size(); ++i) {
-            state.counters[part_counter(i, parts_[i].first)] = median(parts_[i].second);
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::vector<double>>> parts_;
-};
-
 void startup(benchmark::State& state) {
     const auto folder = limits().folder().native("");
     Parts parts;

@@ -80,7 +80,7 @@ void register_draws() {
     add_row({.label = "projection, 10,000 runs of 100 clients",
              .floor_does = "bare xoshiro128** loops on as many threads, as many draws",
              .ratio_target = 1.3},
-            projection, 15);
+            projection, 25);
 }
 
 } // namespace bench
