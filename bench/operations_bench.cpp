@@ -134,6 +134,7 @@ void list_all(benchmark::State& state, long long clients, bool cold) {
 }
 
 // The browser's details of a name held by the first record only: the lookup from the end reads the whole base.
+// The line under the row gives the bare read in the same order, which cold gets no read-ahead from the system.
 void detail(benchmark::State& state, bool cold) {
     const auto& w = workspace(0, kFullBase, 0);
     const auto path = base_path(w);
@@ -145,9 +146,29 @@ void detail(benchmark::State& state, bool cold) {
     }
     const RawFile raw(path);
     const AlignedBlock block(kBlock);
-    run_paired(state,
-               timed([&] { benchmark::DoNotOptimize(tools::find_details(base, name).value); }, evicting(path, cold)),
-               timed([&] { benchmark::DoNotOptimize(read_all(raw.descriptor(), block)); }, evicting(path, cold)));
+    // For the line under the row: the bare read in the lookup's order, the last block first.
+    const auto size = std::filesystem::file_size(path);
+    const auto read_backward = [&] {
+        std::uint64_t total = 0;
+        for (std::uint64_t at = (size - 1) / block.size() * block.size();; at -= block.size()) {
+            total += static_cast<std::uint64_t>(
+                std::max<ssize_t>(0, ::pread(raw.descriptor(), block.data(), block.size(), static_cast<off_t>(at))));
+            if (at == 0) {
+                break;
+            }
+        }
+        benchmark::DoNotOptimize(total);
+    };
+    Parts parts;
+    const auto read = timed([&] { benchmark::DoNotOptimize(read_all(raw.descriptor(), block)); }, evicting(path, cold));
+    run_paired(
+        state, timed([&] { benchmark::DoNotOptimize(tools::find_details(base, name).value); }, evicting(path, cold)),
+        [&] {
+            const double floor = read();
+            parts.add("bare read of the same blocks, the last first", timed(read_backward, evicting(path, cold))());
+            return floor;
+        });
+    parts.report(state);
 }
 
 void registration(benchmark::State& state) {
