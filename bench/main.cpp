@@ -1,82 +1,138 @@
-// Runs every benchmark with repetitions and prints one table of medians, floors and ratios.
-#include "bench/report.h"
+// Runs every row's benchmark once, each a series of paired passes, and prints one table: the operation, the page
+// cache's state, the medians of the operation and of its floor, the median ratio, the targets, met or missed, and
+// what the floor does. Started with --first-scan or --first-read, it is instead a fresh process of the first-scan
+// rows.
+#include "bench/rows.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
+
+namespace bench {
+int first_pass_child(bool scan);
+}
 
 namespace {
 
-class MedianCollector : public benchmark::ConsoleReporter {
+struct Figures {
+    double value = 0;
+    double floor = 0;
+    double ratio = 0;
+    bool has_floor = false;
+    std::string error;
+    std::vector<std::pair<std::string, double>> parts; // in their order
+};
+
+class Collector : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> median_us;
-    std::map<std::string, std::string> counters;
-    std::map<std::string, double> paired_ratio;
+    std::map<std::string, Figures> figures;
 
     void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
         for (const auto& run : runs) {
-            if (run.aggregate_name == "median") {
-                median_us[run.run_name.function_name] = run.GetAdjustedRealTime();
-                if (const auto ratio = run.counters.find("ratio"); ratio != run.counters.end()) {
-                    paired_ratio[run.run_name.function_name] = ratio->second.value;
-                    continue;
+            Figures f;
+            if (run.error_occurred) {
+                f.error = run.error_message;
+            }
+            const auto counter = [&](const char* name, double& out) {
+                const auto it = run.counters.find(name);
+                if (it == run.counters.end()) {
+                    return false;
                 }
-                for (const auto& [name, counter] : run.counters) {
-                    char text[64];
-                    std::snprintf(text, sizeof text, "%s %.3g", name.c_str(), counter.value);
-                    counters[run.run_name.function_name] = text;
+                out = it->second.value;
+                return true;
+            };
+            counter("value", f.value);
+            f.has_floor = counter("floor", f.floor);
+            counter("ratio", f.ratio);
+            for (const auto& [name, value] : run.counters) {
+                if (name.rfind("part ", 0) == 0) {
+                    f.parts.emplace_back(name.substr(8), value.value); // "part NN "
                 }
             }
+            figures[run.run_name.function_name] = f;
         }
     }
 };
 
-void print(const std::vector<bench::Row>& rows, const MedianCollector& c, bool targets) {
-    std::printf("%-44s %12s %12s %8s %s\n", "operation", "median ms", "floor ms", "ratio", targets ? "target" : "");
-    for (const auto& row : rows) {
-        const auto it = c.median_us.find(row.benchmark);
-        if (it == c.median_us.end()) {
+std::string number(double value, const std::string& unit) {
+    char text[32];
+    std::snprintf(text, sizeof text, value < 10 ? "%.3f %s" : value < 100 ? "%.2f %s" : "%.1f %s", value, unit.c_str());
+    return text;
+}
+
+void print_table(const Collector& collector, bool growth) {
+    std::printf("%-50s %-5s %12s %12s %7s  %-22s %-6s  %s\n", "operation", "cache", "median", "floor", "ratio",
+                "target", "result", "the floor does");
+    for (const auto& row : bench::rows()) {
+        if (row.growth != growth) {
             continue;
         }
-        const double ms = it->second / 1000.0;
-        std::string verdict = targets ? (ms < 16.0 ? "< 16 ms: met" : "< 16 ms: MISSED") : "";
-        const auto floor = c.median_us.find(row.floor);
-        if (floor != c.median_us.end()) {
-            const auto paired = c.paired_ratio.find(row.paired);
-            const double ratio = paired != c.paired_ratio.end() ? paired->second : it->second / floor->second;
-            std::printf("%-44s %12.3f %12.3f %8.2f", row.label.c_str(), ms, floor->second / 1000.0, ratio);
-            if (targets && row.target_ratio > 0) {
-                char extra[64];
-                std::snprintf(extra, sizeof extra, ", ratio < %.1f: %s", row.target_ratio,
-                              ratio < row.target_ratio ? "met" : "MISSED");
-                verdict += extra;
-            }
-        } else {
-            std::printf("%-44s %12.3f %12s %8s", row.label.c_str(), ms, "-", "-");
+        const auto it = collector.figures.find(row.label);
+        if (it == collector.figures.end()) {
+            continue;
         }
-        const auto counter = c.counters.find(row.benchmark);
-        std::printf(" %s%s\n", verdict.c_str(), counter != c.counters.end() ? (", " + counter->second).c_str() : "");
+        const Figures& f = it->second;
+        if (!f.error.empty()) {
+            std::printf("%-50s %-5s not measured: %s\n", row.label.c_str(), row.cache.c_str(), f.error.c_str());
+            continue;
+        }
+        std::string target;
+        bool met = true;
+        if (row.ratio_target > 0) {
+            char text[32];
+            std::snprintf(text, sizeof text, "ratio <= %.2f", row.ratio_target);
+            target = text;
+            met = met && f.has_floor && f.ratio <= row.ratio_target;
+        }
+        if (row.value_target > 0) {
+            target += (target.empty() ? "" : ", ") + ("<= " + number(row.value_target, row.unit));
+            met = met && f.value <= row.value_target;
+        }
+        char ratio[16] = "-";
+        if (f.has_floor) {
+            std::snprintf(ratio, sizeof ratio, "%.2f", f.ratio);
+        }
+        std::printf("%-50s %-5s %12s %12s %7s  %-22s %-6s  %s\n", row.label.c_str(), row.cache.c_str(),
+                    number(f.value, row.unit).c_str(), f.has_floor ? number(f.floor, row.unit).c_str() : "-", ratio,
+                    target.empty() ? "-" : target.c_str(),
+                    target.empty() ? "-"
+                    : met          ? "met"
+                                   : "MISSED",
+                    row.floor_does.c_str());
+        if (!f.parts.empty()) {
+            std::string line;
+            for (const auto& [name, value] : f.parts) {
+                line += (line.empty() ? "" : ", ") + name + " " + number(value, row.unit);
+            }
+            std::printf("    where it goes (medians): %s\n", line.c_str());
+        }
     }
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && (std::strcmp(argv[1], "--first-scan") == 0 || std::strcmp(argv[1], "--first-read") == 0)) {
+        return bench::first_pass_child(std::strcmp(argv[1], "--first-scan") == 0);
+    }
     bench::register_operations();
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=7";
-    std::string aggregates = "--benchmark_report_aggregates_only=true";
-    args.push_back(repetitions.data());
-    args.push_back(aggregates.data());
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    MedianCollector collector;
+    bench::register_draws();
+    bench::register_windows();
+    bench::register_processes("/proc/self/exe");
+    int count = argc;
+    benchmark::Initialize(&count, argv);
+    Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
-    std::printf("\nOperations at the formats' limits (median of 7 repetitions):\n");
-    print(bench::table_rows(), collector, true);
-    std::printf("\nHow the cost grows with the client base (the ratio to the read floor should stay flat):\n");
-    print(bench::growth_rows(), collector, false);
+    std::printf("\nOperations at the formats' limits; every figure a median of paired passes, operation and floor in "
+                "turns, the order swapped each pair; ratio: median of the per-pair ratios:\n");
+    print_table(collector, false);
+    std::printf("\nHow the cost grows with the client base (a flat ratio to the read floor means linear growth):\n");
+    print_table(collector, true);
     benchmark::Shutdown();
     return 0;
 }

@@ -3,6 +3,8 @@
 #include "records/numbers.h"
 
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace records {
 
@@ -12,6 +14,8 @@ constexpr std::size_t kLevelAt = 2;
 constexpr std::size_t kPackagePathAt = 4;
 constexpr std::size_t kCardAt = 24;
 static_assert(kCardAt + kCardSize == kClientRecord);
+static_assert(kLevelAt == ClientRecordView::kLevelAt && kPackagePathAt == ClientRecordView::kPackagePathAt &&
+              kCardAt == ClientRecordView::kCardAt);
 } // namespace
 
 ClientRecord ClientRecord::from_bytes(const char* source) {
@@ -36,20 +40,48 @@ void ClientRecord::store_package_path(std::string_view path) {
     std::memset(package_path.data() + kept, ' ', kPackagePathWidth - kept);
 }
 
-std::int16_t ClientRecordView::stored_level() const {
-    return read_int16(bytes_.data() + kLevelAt);
+namespace {
+constexpr std::align_val_t kPage{4096};
+
+struct PageFree {
+    void operator()(char* block) const { ::operator delete(block, kPage); }
+};
+
+char* new_block() {
+    return static_cast<char*>(::operator new(kScanBlockBytes, kPage));
 }
 
-std::string_view ClientRecordView::stored_name() const {
-    return bytes_.substr(kCardAt + field_offset(Field::Name), field_width(Field::Name));
+struct ThreadBlock {
+    std::unique_ptr<char, PageFree> block;
+    bool in_use = false;
+};
+
+ThreadBlock& thread_block() {
+    thread_local ThreadBlock kept;
+    return kept;
+}
+} // namespace
+
+ScanBlock::ScanBlock() {
+    auto& kept = thread_block();
+    borrowed_ = !kept.in_use;
+    if (borrowed_) {
+        if (!kept.block) {
+            kept.block.reset(new_block());
+        }
+        kept.in_use = true;
+        data_ = kept.block.get();
+    } else {
+        data_ = new_block();
+    }
 }
 
-std::string_view ClientRecordView::stored_package_path() const {
-    return bytes_.substr(kPackagePathAt, kPackagePathWidth);
-}
-
-std::string_view ClientRecordView::card() const {
-    return bytes_.substr(kCardAt, kCardSize);
+ScanBlock::~ScanBlock() {
+    if (borrowed_) {
+        thread_block().in_use = false;
+    } else {
+        PageFree()(data_);
+    }
 }
 
 ClientBase ClientBase::open(const Folder& folder) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,21 +33,33 @@ struct ClientRecord {
     std::string_view stored_package_path() const { return {package_path.data(), package_path.size()}; }
 };
 
-// One record as a scan hands it out: its 176 bytes where they were read, seen through the fields' names.
+// One record as a scan hands it out: its 176 bytes where they were read, seen through the fields' names. Defined
+// here, so that a scan's visit, which calls them once a record, costs no call of its own.
 class ClientRecordView {
 public:
-    explicit ClientRecordView(std::string_view bytes) : bytes_(bytes) {}
-    std::int16_t stored_level() const;
+    static constexpr std::size_t kLevelAt = 2;
+    static constexpr std::size_t kPackagePathAt = 4;
+    static constexpr std::size_t kCardAt = 24;
+    static constexpr std::size_t kNameWidth = field_width(Field::Name);
+
+    // bytes: exactly kClientRecord of them.
+    explicit ClientRecordView(const char* bytes) : bytes_(bytes) {}
+    // Little-endian, as every stored number.
+    std::int16_t stored_level() const {
+        const auto low = static_cast<unsigned char>(bytes_[kLevelAt]);
+        const auto high = static_cast<unsigned char>(bytes_[kLevelAt + 1]);
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | high << 8));
+    }
     // The client's Name as stored: 20 characters, padding included.
-    std::string_view stored_name() const;
+    std::string_view stored_name() const { return {bytes_ + kCardAt + field_offset(Field::Name), kNameWidth}; }
     // PackagePath as stored: 20 characters, padding included.
-    std::string_view stored_package_path() const;
+    std::string_view stored_package_path() const { return {bytes_ + kPackagePathAt, kPackagePathWidth}; }
     // The client's contact card, 152 bytes.
-    std::string_view card() const;
-    ClientRecord record() const { return ClientRecord::from_bytes(bytes_.data()); }
+    std::string_view card() const { return {bytes_ + kCardAt, kCardSize}; }
+    ClientRecord record() const { return ClientRecord::from_bytes(bytes_); }
 
 private:
-    std::string_view bytes_;
+    const char* bytes_;
 };
 
 // Where the next record goes, and the length of the base it was worked out from.
@@ -75,6 +88,9 @@ public:
     // Visits records 1..count in order, reading the file sequentially in large blocks; stops when visit returns
     // false. Bytes past the end of the file read as zeros.
     template <class Visit> void scan(std::int64_t count, Visit&& visit) const;
+    // Visits records count..1, last first, in the same blocks as scan read from the last one down; stops when visit
+    // returns false, so a search for the last match reads no more of the file than it needs.
+    template <class Visit> void scan_backward(std::int64_t count, Visit&& visit) const;
     // The bytes of records first..first+count-1 (zeros past the end of the file), for scan.
     void read_block(std::int64_t first, std::int64_t count, char* target) const;
 
@@ -83,16 +99,51 @@ private:
     RecordFile records_;
 };
 
+// 2048 records are 88 pages exactly, so every block of a scan starts on a page boundary of the file.
 inline constexpr std::int64_t kScanBlockRecords = 2048;
+inline constexpr std::size_t kScanBlockBytes = static_cast<std::size_t>(kScanBlockRecords) * kClientRecord;
+
+// The buffer a scan reads into: page-aligned, since the system copies into a buffer that starts inside a page
+// several times slower, and kept for the thread's life, so that only a thread's first scan pays for fresh pages.
+// A scan started from inside another scan's visit on the same thread gets a block of its own.
+class ScanBlock {
+public:
+    ScanBlock();
+    ~ScanBlock();
+    ScanBlock(const ScanBlock&) = delete;
+    ScanBlock& operator=(const ScanBlock&) = delete;
+    char* data() const { return data_; }
+
+private:
+    char* data_;
+    bool borrowed_;
+};
 
 template <class Visit> void ClientBase::scan(std::int64_t count, Visit&& visit) const {
-    const std::int64_t block_records = std::max<std::int64_t>(1, std::min(count, kScanBlockRecords));
-    std::string block(static_cast<std::size_t>(block_records) * kClientRecord, '\0');
-    for (std::int64_t first = 1; first <= count; first += block_records) {
-        const std::int64_t n = std::min(block_records, count - first + 1);
+    const ScanBlock block;
+    for (std::int64_t first = 1; first <= count; first += kScanBlockRecords) {
+        const std::int64_t n = std::min(kScanBlockRecords, count - first + 1);
         read_block(first, n, block.data());
         for (std::int64_t i = 0; i < n; ++i) {
-            const ClientRecordView record(std::string_view(block.data() + i * kClientRecord, kClientRecord));
+            const ClientRecordView record(block.data() + i * kClientRecord);
+            if (!visit(first + i, record)) {
+                return;
+            }
+        }
+    }
+}
+
+template <class Visit> void ClientBase::scan_backward(std::int64_t count, Visit&& visit) const {
+    if (count < 1) {
+        return;
+    }
+    const ScanBlock block;
+    for (std::int64_t first = (count - 1) / kScanBlockRecords * kScanBlockRecords + 1; first >= 1;
+         first -= kScanBlockRecords) {
+        const std::int64_t n = std::min(kScanBlockRecords, count - first + 1);
+        read_block(first, n, block.data());
+        for (std::int64_t i = n - 1; i >= 0; --i) {
+            const ClientRecordView record(block.data() + i * kClientRecord);
             if (!visit(first + i, record)) {
                 return;
             }

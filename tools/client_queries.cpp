@@ -21,14 +21,23 @@ messages::Result<std::vector<StoredName>> list_names(const records::ClientBase& 
     messages::Result<std::vector<StoredName>> listed;
     try {
         const auto count = base.whole_count();
-        listed.value.reserve(static_cast<std::size_t>(level == kAllLevels ? count : 0));
-        base.scan(count, [&](std::int64_t, records::ClientRecordView record) {
-            if (level == kAllLevels || record.stored_level() == level) {
-                const auto name = record.stored_name();
-                std::memcpy(listed.value.emplace_back().bytes.data(), name.data(), name.size());
-            }
-            return true;
-        });
+        if (level == kAllLevels) {
+            // Every record gives an entry: the list is sized once and written in place.
+            listed.value.resize(static_cast<std::size_t>(count));
+            StoredName* next = listed.value.data();
+            base.scan(count, [&](std::int64_t, records::ClientRecordView record) {
+                std::memcpy((next++)->bytes.data(), record.stored_name().data(), record.stored_name().size());
+                return true;
+            });
+        } else {
+            base.scan(count, [&](std::int64_t, records::ClientRecordView record) {
+                if (record.stored_level() == level) {
+                    std::memcpy(listed.value.emplace_back().bytes.data(), record.stored_name().data(),
+                                record.stored_name().size());
+                }
+                return true;
+            });
+        }
     } catch (const FileError& error) {
         listed.value.clear();
         listed.failure = Outcome::failed(error.message());
@@ -40,13 +49,19 @@ messages::Result<std::optional<ClientDetails>> find_details(const records::Clien
                                                             const records::StoredText& name) {
     messages::Result<std::optional<ClientDetails>> found;
     try {
+        // The last match in file order is the first one met from the end, so the search stops there. A name of
+        // another length than the stored 20 characters matches no record.
+        constexpr std::size_t kWidth = records::ClientRecordView::kNameWidth;
         std::optional<records::ClientRecord> last;
-        base.scan(base.rounded_count(), [&](std::int64_t, records::ClientRecordView record) {
-            if (record.stored_name() == name.view()) {
-                last = record.record();
-            }
-            return true;
-        });
+        if (name.size() == kWidth) {
+            base.scan_backward(base.rounded_count(), [&](std::int64_t, records::ClientRecordView record) {
+                if (std::memcmp(record.stored_name().data(), name.view().data(), kWidth) == 0) {
+                    last = record.record();
+                    return false;
+                }
+                return true;
+            });
+        }
         if (last) {
             found.value = ClientDetails{records::StoredText(records::trim_spaces(last->stored_package_path())),
                                         last->level, records::shown_texts(last->card)};

@@ -37,9 +37,9 @@ messages::Result<std::optional<records::ClientBase>> open_client_base(const reco
 // Stored names of the whole records, in record order; level kAllLevels for all.
 messages::Result<std::vector<StoredName>> list_names(const records::ClientBase& base, int level);
 
-// Scans the records the base holds counting a partial last one from half a record on, at every level; the last
-// record whose stored name (padding included) equals name gives the details. A partial record reads as its bytes, then
-// zeros.
+// Looks through the records the base holds counting a partial last one from half a record on, at every level; the
+// last record whose stored name (padding included) equals name gives the details. A partial record reads as its
+// bytes, then zeros. Reads from the end and stops at that record.
 messages::Result<std::optional<ClientDetails>> find_details(const records::ClientBase& base,
                                                             const records::StoredText& name);
 

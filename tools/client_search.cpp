@@ -142,7 +142,7 @@ ClientIndex ClientIndex::from_bytes(std::string_view base_bytes) {
     const std::size_t count = base_bytes.size() / records::kClientRecord;
     index.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        index.add(records::ClientRecordView(base_bytes.substr(i * records::kClientRecord, records::kClientRecord)));
+        index.add(records::ClientRecordView(base_bytes.data() + i * records::kClientRecord));
     }
     return index;
 }

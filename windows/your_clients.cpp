@@ -1,6 +1,7 @@
 #include "windows/your_clients.h"
 
 #include "windows/appearance.h"
+#include "windows/client_name_list.h"
 #include "windows/controls.h"
 #include "windows/message_box.h"
 #include "windows/object_names.h"
@@ -10,6 +11,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -67,6 +69,12 @@ void YourClients::build_names() {
     names_->setToolTip("Выберите имя");
     names_->setAccessibleName("Имена");
     names_->setGeometry(216, 32, kClientSize.width() - 224, 22);
+    names_model_ = new ClientNameList(names_);
+    names_->setModel(names_model_);
+    // The list drops down below the box a few rows tall, every row as tall as the first: otherwise Qt shapes the
+    // text of every entry to size the list each time it opens, which takes a noticeable while with a full base.
+    names_->setStyleSheet("QComboBox { combobox-popup: 0; }");
+    static_cast<QListView*>(names_->view())->setUniformItemSizes(true);
     caption->setBuddy(names_);
     connect(names_, &QComboBox::activated, this, &YourClients::show_client);
 }
@@ -86,28 +94,24 @@ void YourClients::open_base(const records::Folder& folder) {
 }
 
 void YourClients::fill(int level, const QString& caption) {
-    // Qt's combo box picks the first entry added; here nothing is picked and the details stay as they are.
+    // Qt's combo box picks the first entry of a new list; here nothing is picked and the details stay as they are.
     const QSignalBlocker blocker(names_);
-    names_->clear();
     if (base_) {
-        const auto listed = tools::list_names(*base_, level);
-        for (const auto& name : listed.value) {
-            // The entry's text is the stored name; its exact bytes go along for the lookup.
-            names_->addItem(from_stored(name.text()),
-                            QByteArray(name.bytes.data(), static_cast<qsizetype>(name.bytes.size())));
-        }
+        auto listed = tools::list_names(*base_, level);
+        names_model_->set_names(std::move(listed.value));
         report(this, listed.failure);
+    } else {
+        names_model_->set_names({});
     }
     names_->setCurrentIndex(-1);
     list_caption_->setText(caption);
 }
 
 void YourClients::show_client(int index) {
-    if (!base_ || index < 0) {
+    if (!base_ || index < 0 || index >= names_model_->rowCount()) {
         return;
     }
-    const auto found =
-        tools::find_details(*base_, records::StoredText(names_->itemData(index).toByteArray().toStdString()));
+    const auto found = tools::find_details(*base_, names_model_->stored(index).text());
     if (found.value) {
         details_->setPlainText(details_text(*found.value));
     }

@@ -13,6 +13,8 @@ class QPlainTextEdit;
 
 namespace windows {
 
+class ClientNameList;
+
 class YourClients : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +31,7 @@ private:
     std::optional<records::ClientBase> base_;
     QLabel* list_caption_ = nullptr;
     QComboBox* names_ = nullptr;
+    ClientNameList* names_model_ = nullptr;
     QPlainTextEdit* details_ = nullptr;
 };
 

@@ -92,6 +92,36 @@ TEST(Balance, OneListingCountsExactlyLikeLookupsByName) {
 
 #endif
 
+TEST(Balance, OnlyTheExactNameOfAPackageContinuesTheRun) {
+    // Between key1_1.lvk and key1_3.lvk, a name that is not exactly key1_2.lvk leaves a gap after package 1.
+    for (const char* name : {"key1_02.lvk", "key01_2.lvk", "key1__2.lvk", "key1_+2.lvk", "key1_2 .lvk", "key1_ 2.lvk",
+                             "xkey1_2.lvk", "key1_2.lvk.bak", "key1_2.lvkx", "key1_2x.lvk", "key1_.lvk", "key1_2"}) {
+        SCOPED_TRACE(name);
+        TempFolder t;
+        touch(t, "clients/key1_1.lvk");
+        touch(t, std::string("clients/") + name);
+        touch(t, "clients/key1_3.lvk");
+        const auto listed = compute_balance(t.folder(), PackageLookup::Listing);
+        EXPECT_EQ(listed.sell[0], 10);
+        EXPECT_EQ(listed.sell, compute_balance(t.folder(), PackageLookup::PerName).sell);
+    }
+}
+
+TEST(Balance, NamesOutsideTheLevelsOrPastTheListingCountNothing) {
+    TempFolder t;
+    for (const char* name : {"key0_1.lvk", "key8_1.lvk", "key9_1.lvk", "key12_1.lvk", "key1_99999999999999999999.lvk",
+                             "key2_999999999999999999.lvk", "key2_7.lvk", "KEY3_1.LVK", "key3_1.LVK"}) {
+        touch(t, std::string("clients/") + name);
+    }
+    touch(t, "clients/key7_1.lvk");
+    touch(t, "clients/key7_2.lvk");
+    const auto listed = compute_balance(t.folder(), PackageLookup::Listing);
+    EXPECT_EQ(listed.sell, compute_balance(t.folder(), PackageLookup::PerName).sell);
+    EXPECT_EQ(listed.sell[0], 0);
+    EXPECT_EQ(listed.sell[1], 0);
+    EXPECT_EQ(listed.sell[6], 6000);
+}
+
 TEST(Balance, MissingClientsFolderCountsNothing) {
     TempFolder t;
     touch(t, "keys/key2.lvk");

@@ -116,3 +116,41 @@ TEST_F(ClientQueries, AFailedReadIsReportedInTheResult) {
         EXPECT_EQ(opened.failure.message->id, messages::MessageId::CannotOpenFile);
     }
 }
+
+TEST_F(ClientQueries, TheLookupReadsFromTheEndAndStopsAtTheLastMatch) {
+    // 3000 records: the base is read in a block of records 2049..3000, then one of 1..2048.
+    std::string bytes;
+    for (int r = 1; r <= 3000; ++r) {
+        ClientRecord record;
+        record.number = static_cast<std::int16_t>(r);
+        record.level = static_cast<std::int16_t>(r == 2500 ? 5 : 1);
+        record.store_package_path("clients\\key1_" + std::to_string(r) + ".lvk");
+        record.card = card(r == 10 || r == 2500 ? "twin"
+                           : r == 20            ? "early"
+                                                : std::string("c").append(std::to_string(r)));
+        std::string one(176, '\0');
+        record.to_bytes(one.data());
+        bytes += one;
+    }
+    t.write("base.lvk", bytes);
+    const auto base = ClientBase::open(t.folder());
+    {
+        // Call 1 takes the length, call 2 reads the last block; a failure of the earlier block's read cannot matter.
+        const fault::Armed armed(3, EIO);
+        const auto twin = find_details(base, padded("twin"));
+        EXPECT_EQ(twin.failure.kind, messages::Outcome::Kind::Nothing);
+        ASSERT_TRUE(twin.value);
+        EXPECT_EQ(twin.value->level, 5);
+        EXPECT_EQ(twin.value->package_path.bytes(), "clients\\key1_2500.lv");
+    }
+    {
+        const fault::Armed armed(3, EIO);
+        const auto early = find_details(base, padded("early"));
+        EXPECT_FALSE(early.value) << "a name found only in the earlier block needs that block";
+        EXPECT_EQ(early.failure.kind, messages::Outcome::Kind::Failed);
+    }
+    const auto early = find_details(base, padded("early"));
+    ASSERT_TRUE(early.value);
+    EXPECT_EQ(early.value->card[0].bytes(), "early");
+    EXPECT_FALSE(find_details(base, padded("nobody")).value);
+}
