@@ -6,6 +6,7 @@
 // ratios is the reported ratio.
 #include "records/client_base.h"
 #include "records/file_system.h"
+#include "samples/scratch_folder.h"
 #include "tools/client_search.h"
 
 #include <algorithm>
@@ -43,40 +44,33 @@ std::string base_bytes() {
         r.store_package_path("clients\\key" + std::to_string(r.level) + "_" + std::to_string(i / 7 + 1) + ".lvk");
         const std::string name = pick(first) + " " + pick(last);
         const std::string login = name.substr(0, name.find(' ')) + std::to_string(random() % 1000);
-        r.card =
-            records::card_from_texts({name, login + "@" + pick(mail), random() % 2 ? login + "@gmail.example" : "",
-                                      std::to_string(100000000 + random() % 900000000),
-                                      random() % 3 ? std::to_string(100000000000ULL + random()) : "", pick(notes)});
+        const std::string email1 = login + "@" + pick(mail);
+        const std::string email2 = random() % 2 ? login + "@gmail.example" : "";
+        const std::string icq = std::to_string(100000000 + random() % 900000000);
+        const std::string wmid = random() % 3 ? std::to_string(100000000000ULL + random()) : "";
+        const std::string other = pick(notes);
+        r.card = records::card_from_texts({records::StoredText(name), records::StoredText(email1),
+                                           records::StoredText(email2), records::StoredText(icq),
+                                           records::StoredText(wmid), records::StoredText(other)});
         r.to_bytes(bytes.data() + i * records::kClientRecord);
     }
     return bytes;
 }
 
-std::filesystem::path fresh_folder() {
-    auto path =
-        std::filesystem::temp_directory_path() / ("ladderwise-search-bench-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(path);
-    return path;
-}
-
 struct Fixture {
-    std::filesystem::path root = fresh_folder();
-    records::Folder folder{root};
+    samples::ScratchFolder scratch{"search-bench"};
+    const records::Folder& folder = scratch.folder();
     tools::ClientIndex index;
     char absent = 0; // a byte the scanned bytes do not hold, so that memchr reads them all
 
     Fixture() {
-        records::replace_file(folder, records::kClientBasePath, base_bytes());
+        scratch.write(records::kClientBasePath, base_bytes());
         index = tools::ClientIndex::build(records::ClientBase::open(folder));
         std::array<bool, 256> seen{};
         for (const char c : index.search_bytes()) {
             seen[static_cast<unsigned char>(c)] = true;
         }
         absent = static_cast<char>(std::find(seen.begin() + 1, seen.end(), false) - seen.begin());
-    }
-    ~Fixture() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
     }
 };
 

@@ -44,7 +44,8 @@ std::string check_with_zipfile(const std::filesystem::path& archive, const std::
     std::string command =
         "python3 " + script("check_with_zipfile.py") + " " + quoted(archive.string()) + " " + quoted(folder.string());
     for (const std::string& name : names) {
-        command += " " + quoted(name);
+        command += ' ';
+        command += quoted(name);
     }
     int status = 0;
     std::string output = run_command(command + " 2>&1", status);
@@ -63,7 +64,8 @@ bool unzip_test(const std::filesystem::path& archive) {
 void make_sample_archives(const std::filesystem::path& folder, const std::vector<std::string>& names) {
     std::string command = "python3 " + script("make_archives.py") + " " + quoted(folder.string());
     for (const std::string& name : names) {
-        command += " " + quoted(name);
+        command += ' ';
+        command += quoted(name);
     }
     int status = 0;
     const std::string output = run_command(command + " 2>&1", status);
