@@ -24,12 +24,36 @@ std::string_view russian(MessageId id) {
         return "У вас уже есть этот уровень";
     case MessageId::WaitBetweenOrders:
         return "Подождите {number} дней, возможно у вашего куратора много заказов. После програма выдаст другие адреса";
+    case MessageId::EntryInTheWay:
+        return "Новый пакет должен называться {path}, но это имя занято не файлом пакета (папкой или ссылкой). "
+               "Уберите {path} из папки clients, затем создайте ключ снова";
+    case MessageId::LevelFileDamaged:
+        return "Файл {path} повреждён: в нём нет целой записи ваших контактов";
+    case MessageId::LinkNotWritten:
+        return "Файл {path} не записан: это ссылка, а программа не записывает через ссылки";
+    case MessageId::NotAPlainFile:
+        return "На месте файла {path} папка или другой объект, а не обычный файл: программа с ним не работает";
+    case MessageId::SecondWindow:
+        return "Папка {path} уже открыта в другом окне Ladderwise";
     case MessageId::NextLevelOpen:
         return "ПОЗДРАВЛЯЕМ! Вы можете купить следующий уровень!";
     case MessageId::PackageReady:
         return "Файл {path} готов к отправке";
     case MessageId::OrderWritten:
         return "Контакты записаны в файл {path}";
+    case MessageId::RegistrationFinished:
+        return "Регистрация клиента, прерванная при прошлом запуске, завершена: файл {path} готов к отправке";
+    case MessageId::OrderFinished:
+        return "Заказ, прерванный при прошлом запуске, завершён: контакты записаны в файл {path}";
+    case MessageId::RestoreFinished:
+        return "Восстановление из резервной копии, прерванное при прошлом запуске, завершено";
+    case MessageId::LevelFileRepaired:
+        return "Файл {path} был повреждён: ваши контакты записаны в него заново";
+    case MessageId::BaseTooLong:
+        return "Файл base.lvk повреждён: в нём больше {number} записей. Читаются только первые {number}";
+    case MessageId::NoGuard:
+        return "Не удалось создать файл блокировки в папке {path}: {reason}. Программа не сможет помешать "
+               "второму окну Ladderwise открыть эту папку";
     case MessageId::CannotCreateFile:
         return "Не удалось создать файл {path}: {reason}";
     case MessageId::CannotOpenFile:
@@ -50,6 +74,8 @@ std::string_view russian(MessageId id) {
         return "Не удалось создать папку {path}: {reason}";
     case MessageId::CannotLookUp:
         return "Не удалось проверить наличие файла {path}: {reason}";
+    case MessageId::CannotSyncFolder:
+        return "Не удалось сохранить на диск папку {path}: {reason}";
     }
     return {};
 }

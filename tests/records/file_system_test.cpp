@@ -62,17 +62,18 @@ TEST(FileSystem, ReplaceFileLeavesNoTemporary) {
     EXPECT_EQ(t.snapshot().size(), 2u);
 }
 
-TEST(FileSystem, AnUncommittedReplacementBringsTheOldFileBack) {
+TEST(FileSystem, AStagedFileNeverPlacedLeavesTheOldFileAndNoTemporary) {
     TempFolder t;
     t.write("level2.txt", "old");
     {
-        FileReplacement replacement(t.folder(), "level2.txt", "new");
-        EXPECT_EQ(t.read("level2.txt"), "new");
+        StagedFile staged(t.folder(), "level2.txt", "new");
+        EXPECT_EQ(t.read("level2.txt"), "old");
+        EXPECT_EQ(t.read(staged.temporary()), "new");
     }
     EXPECT_EQ(t.read("level2.txt"), "old");
     EXPECT_EQ(t.snapshot().size(), 1u);
-    { FileReplacement replacement(t.folder(), "level3.txt", "new"); }
-    EXPECT_FALSE(t.exists("level3.txt")) << "a file that was not there goes again";
+    { StagedFile staged(t.folder(), "level3.txt", "new"); }
+    EXPECT_FALSE(t.exists("level3.txt")) << "a file that was not there stays away";
     EXPECT_EQ(t.snapshot().size(), 1u);
 }
 
