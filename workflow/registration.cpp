@@ -72,7 +72,8 @@ records::Intent intent_of(const Registration& r) {
 
 // The writes in their durable order. A failure undoes what was done and goes on as the error; the intent record
 // goes last, so that a package whose removal failed is still named by it.
-void write_registration(const Folder& folder, ClientBase& base, const Registration& r) {
+// A base that is not there yet is made only after the package, so that an ended run leaves neither.
+void write_registration(const Folder& folder, std::optional<ClientBase>& base, const Registration& r) {
     const std::string intent = [&] {
         try {
             return records::write_intent(folder, records::kClientsFolder, intent_of(r));
@@ -85,7 +86,10 @@ void write_registration(const Folder& folder, ClientBase& base, const Registrati
         records::write_package(folder, r.path, r.package);
         created = true;
         records::sync_folder(folder, records::kClientsFolder);
-        base.append(r.slot, r.record);
+        if (!base) {
+            base.emplace(ClientBase::open(folder));
+        }
+        base->append(r.slot, r.record);
         if (r.slot.length == 0) {
             records::sync_folder(folder, ""); // base.lvk may be new: its name must last too
         }
@@ -117,9 +121,12 @@ Outcome register_client(const Folder& folder, const Session& session, const reco
     const int level = session.working_level;
     const FolderWork work;
     try {
-        auto base = ClientBase::open(folder);
-        if (name_taken(base, typed[static_cast<std::size_t>(records::Field::Name)])) {
-            return Outcome::refused({.id = MessageId::NameTaken});
+        std::optional<ClientBase> base;
+        if (records::exists_any(folder, records::kClientBasePath)) {
+            base.emplace(ClientBase::open(folder));
+            if (name_taken(*base, typed[static_cast<std::size_t>(records::Field::Name)])) {
+                return Outcome::refused({.id = MessageId::NameTaken});
+            }
         }
         const auto level_file = records::LevelFile::open(folder, level, false);
         if (!level_file.holds_card(records::kHolderRecord)) {
@@ -129,7 +136,7 @@ Outcome register_client(const Folder& folder, const Session& session, const reco
         const auto next = records::next_package(folder, level);
         Registration r;
         r.path = records::package_path(level, next.number);
-        const auto slot = base.free_slot();
+        const auto slot = base ? base->free_slot() : records::FreeSlot{1, 0};
         if (!slot) {
             return Outcome::refused({.id = MessageId::BaseFull, .number = records::kMaxClients});
         }
