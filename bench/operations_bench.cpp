@@ -8,6 +8,7 @@
 #include "tools/balance.h"
 #include "tools/client_queries.h"
 #include "tools/simulation.h"
+#include "workflow/ordering.h"
 #include "workflow/refresh.h"
 #include "workflow/registration.h"
 #include "workflow/startup.h"
@@ -77,6 +78,37 @@ void registration(benchmark::State& state) {
         state.PauseTiming();
         std::filesystem::remove(w.folder().native(records::package_path(1, 1000)));
         std::filesystem::resize_file(base_path, length);
+        state.ResumeTiming();
+    }
+}
+
+// An order that replaces the order file of the order before it; the level file's stamp is put back between runs.
+void order(benchmark::State& state) {
+    const auto& w = workspace(1, 0, 0);
+    const std::string fresh = w.read("keys/key1.lvk");
+    for (auto _ : state) {
+        const auto outcome = workflow::order_next_level(w.folder(), 1, 46378);
+        if (!outcome.succeeded()) {
+            const auto text = outcome.message ? catalogue::text(*outcome.message, catalogue::Language::Russian) : "";
+            state.SkipWithError(text.c_str());
+            break;
+        }
+        state.PauseTiming();
+        w.write("keys/key1.lvk", fresh);
+        state.ResumeTiming();
+    }
+}
+
+// What a folder sync costs where a name has just changed, as after each new package and each order file.
+void folder_sync(benchmark::State& state) {
+    const auto& w = workspace(1, 0, 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string name = records::File::create_temporary(w.folder(), "", ".tmp").path();
+        state.ResumeTiming();
+        records::sync_folder(w.folder(), "");
+        state.PauseTiming();
+        records::remove_file(w.folder(), name);
         state.ResumeTiming();
     }
 }
@@ -188,6 +220,8 @@ void register_operations() {
     }
     add("detail lookup " + std::to_string(kFullBase), [](benchmark::State& s) { detail(s, kFullBase); });
     add("registration 32766+999", registration);
+    add("order replacing", order);
+    add("folder sync", folder_sync);
     add("presence lookups 7x1000", presence_floor);
     add("balance 7x999", balance);
     add("start-up scan + refresh, 7 levels", startup);
@@ -200,6 +234,8 @@ const std::vector<Row>& table_rows() {
     const std::string full = std::to_string(kFullBase);
     static const std::vector<Row> rows = {
         {"registration, 32766 records, 999 packages", "registration 32766+999", "", 0},
+        {"order, replacing the order file before it", "order replacing", "", 0},
+        {"one folder sync after a new name", "folder sync", "", 0},
         {"duplicate scan, " + full + " records", "duplicate scan " + full, "read base " + full, 2.0},
         {"all-levels list, " + full + " records", "list all levels " + full, "read base " + full, 2.0},
         {"detail lookup, " + full + " records", "detail lookup " + full, "read base " + full, 2.0},
