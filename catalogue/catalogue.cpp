@@ -26,11 +26,11 @@ std::string_view russian(MessageId id) {
         return "Подождите {number} дней, возможно у вашего куратора много заказов. После програма выдаст другие адреса";
     case MessageId::EntryInTheWay:
         return "Новый пакет должен называться {path}, но это имя занято не файлом пакета (папкой или ссылкой). "
-               "Уберите {path} из папки clients, затем создайте ключ снова";
+               "Переместите {path} из папки clients в другое место и создайте ключ снова";
     case MessageId::LevelFileDamaged:
         return "Файл {path} повреждён: в нём нет целой записи ваших контактов";
     case MessageId::LinkNotWritten:
-        return "Файл {path} не записан: это ссылка, а программа не записывает через ссылки";
+        return "Ничего не записано через {path}: это ссылка, а программа не записывает файлы через ссылки";
     case MessageId::NotAPlainFile:
         return "На месте файла {path} папка или другой объект, а не обычный файл: программа с ним не работает";
     case MessageId::SecondWindow:
