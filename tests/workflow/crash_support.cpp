@@ -11,6 +11,7 @@
 #include "workflow/registration.h"
 #include "workflow/startup.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <set>
@@ -123,7 +124,7 @@ std::vector<std::string> inconsistencies(const TempFolder& t, const Snapshot& be
         for (std::size_t at = 0; at + kClientRecord <= base->second.size(); at += kClientRecord) {
             const auto record = ClientRecord::from_bytes(base->second.data() + at);
             std::string path(trim_spaces(record.stored_package_path()));
-            path.replace(path.find('\\'), 1, "/");
+            std::replace(path.begin(), path.end(), '\\', '/');
             recorded.insert(path);
             const auto package = now.find(path);
             if (package == now.end() || package->second.size() != kPackageSize ||
