@@ -106,11 +106,13 @@ void write_order(const Folder& folder, LevelFile& level_file, int working_level,
                  const records::StoredText& text, double today, std::int16_t count) {
     const auto before =
         level_file.snapshot(records::kOrderDateRecord, records::kOrderCountRecord - records::kOrderDateRecord + 1);
-    records::StagedFile staged(folder, name, text.view());
+    // The member asked for the order file: a failure of the program's own first steps is told of it.
+    std::optional<records::StagedFile> staged;
     std::string intent;
     try {
-        intent = records::write_intent(folder, "",
-                                       order_intent::make(working_level, name, staged.temporary(), text, today, count));
+        staged.emplace(folder, name, text.view());
+        intent = records::write_intent(
+            folder, "", order_intent::make(working_level, name, staged->temporary(), text, today, count));
     } catch (const FileError& error) {
         throw error.told_as(name);
     }
@@ -120,7 +122,7 @@ void write_order(const Folder& folder, LevelFile& level_file, int working_level,
         stamp_touched = true;
         level_file.write_order(today, count);
         level_file.flush();
-        staged.place();
+        staged->place();
     } catch (const FileError&) {
         if (stamp_touched) {
             records::best_effort([&] { level_file.restore(before); });
