@@ -51,7 +51,9 @@ int main(int argc, char* argv[]) {
         return records::day_number(today.year(), static_cast<unsigned>(today.month()),
                                    static_cast<unsigned>(today.day()));
     });
-    main_form.load(LADDERWISE_SPLASH_WAIT_MS);
+    if (!main_form.load(LADDERWISE_SPLASH_WAIT_MS)) {
+        return 1; // another window has the folder open; the member has been told
+    }
     main_form.start_background_work();
     return QApplication::exec();
 }

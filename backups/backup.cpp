@@ -138,7 +138,13 @@ BackupResult make_backup(const records::Folder& folder, const std::filesystem::p
         if (records::exists_any(target, name)) {
             throw records::FileError(name, records::FileAction::Create, EEXIST, std::system_category().message(EEXIST));
         }
-        records::replace_file(target, name, bytes);
+        try {
+            records::replace_file(target, name, bytes);
+        } catch (const records::FileError&) {
+            // The name was free: an archive in place whose folder could not be synced is not kept either.
+            records::best_effort([&] { records::remove_file(target, name); });
+            throw;
+        }
     } catch (const records::FileError& error) {
         const bool in_target = error.path().rfind(name, 0) == 0; // the archive or its temporary file
         result.error = Error::file_system(error, in_target ? utf8(target_folder / error.path()) : error.path());

@@ -1,18 +1,11 @@
 #include "backups/program_files.h"
 
+#include "records/file_names.h"
+
 #include <algorithm>
 
 namespace backups {
 namespace {
-
-bool level_digit(std::string_view text) {
-    return text.size() == 1 && text[0] >= '1' && text[0] <= '7';
-}
-
-bool package_number(std::string_view text) {
-    return !text.empty() && text.size() <= 9 && text[0] != '0' &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // text is prefix + middle + suffix; gives the middle.
 std::optional<std::string_view> between(std::string_view text, std::string_view prefix, std::string_view suffix) {
@@ -23,21 +16,9 @@ std::optional<std::string_view> between(std::string_view text, std::string_view 
     return text.substr(prefix.size(), text.size() - prefix.size() - suffix.size());
 }
 
-bool level_file_name(std::string_view name) { // "key<N>.lvk"
-    const auto n = between(name, "key", ".lvk");
-    return n && level_digit(*n);
-}
-
-bool package_name(std::string_view name) { // "key<L>_<M>.lvk"
-    const auto middle = between(name, "key", ".lvk");
-    return middle && middle->size() >= 3 && level_digit(middle->substr(0, 1)) && (*middle)[1] == '_' &&
-           package_number(middle->substr(2));
-}
-
-bool order_file_name(std::string_view name) { // "level<N>.txt"
-    const auto n = between(name, "level", ".txt");
-    return n && level_digit(*n);
-}
+using records::is_level_file_name;
+using records::is_order_file_name;
+using records::is_package_name;
 
 template <class Test>
 void add_present(const records::Folder& folder, std::string_view sub, std::string_view prefix, Test test,
@@ -55,13 +36,13 @@ std::optional<std::uint64_t> program_file_limit(std::string_view entry_name) {
     if (entry_name == "base.lvk") {
         return kMaxClientBaseBytes;
     }
-    if (order_file_name(entry_name)) {
+    if (is_order_file_name(entry_name)) {
         return kMaxOrderFileBytes;
     }
-    if (const auto name = between(entry_name, "keys/", ""); name && level_file_name(*name)) {
+    if (const auto name = between(entry_name, "keys/", ""); name && is_level_file_name(*name)) {
         return kMaxLevelFileBytes;
     }
-    if (const auto name = between(entry_name, "clients/", ""); name && package_name(*name)) {
+    if (const auto name = between(entry_name, "clients/", ""); name && is_package_name(*name)) {
         return kMaxLevelFileBytes;
     }
     return std::nullopt;
@@ -92,9 +73,9 @@ std::vector<std::string> list_program_files(const records::Folder& folder) {
     std::vector<std::string> found;
     // "." and not "": the working folder's own entries are named relative to it.
     add_present(
-        folder, ".", "", [](std::string_view name) { return name == "base.lvk" || order_file_name(name); }, found);
-    add_present(folder, "keys", "keys\\", level_file_name, found);
-    add_present(folder, "clients", "clients\\", package_name, found);
+        folder, ".", "", [](std::string_view name) { return name == "base.lvk" || is_order_file_name(name); }, found);
+    add_present(folder, "keys", "keys\\", is_level_file_name, found);
+    add_present(folder, "clients", "clients\\", is_package_name, found);
     std::sort(found.begin(), found.end());
     return found;
 }

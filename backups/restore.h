@@ -6,7 +6,9 @@
 // Every new file is first written and flushed under a temporary name "<file>.new~"; only then are the old program
 // files moved aside to "<file>.old~" and the new ones renamed into place. A failing call at any step puts every
 // old file back and removes every new one, so the folder is as it was; the old files are removed only once all
-// new ones are in place, and a failure to remove one then leaves a "<file>.old~" behind, not a wrong folder.
+// new ones are in place, and a failure to remove one then leaves a "<file>.old~" behind, not a wrong folder, which
+// the next start removes. After a kill or a power cut the next start's recovery (workflow/recovery.h) undoes a
+// restore that had not yet moved every old file aside and finishes one that had.
 //
 // Whoever holds the working folder's lock calls restore_backup; it takes no lock itself.
 #pragma once

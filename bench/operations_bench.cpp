@@ -10,6 +10,7 @@
 #include "samples/sample_files.h"
 #include "tools/balance.h"
 #include "tools/client_queries.h"
+#include "workflow/ordering.h"
 #include "workflow/refresh.h"
 #include "workflow/registration.h"
 #include "workflow/startup.h"
@@ -224,6 +225,41 @@ void registration(benchmark::State& state) {
     }
 }
 
+// An order that replaces the order file of the order before it; the level file's stamp is put back between passes.
+void order(benchmark::State& state) {
+    const auto& w = workspace(1, 0, 0);
+    const std::string fresh = w.read("keys/key1.lvk");
+    const OrderFiles files{w.native(records::level_file_path(1)), w.native("level2.txt"),
+                           w.native("~floor-order.tmp"), w.native("")};
+    const auto undo = [&] {
+        w.write("keys/key1.lvk", fresh);
+        sync_path(files.level_file);
+    };
+    // Every pass but the first replaces an order file: one order, untimed, lays down the first and its text.
+    (void)workflow::order_next_level(w.folder(), 1, 46378);
+    undo();
+    const std::string order_text = w.read("level2.txt");
+    bool failed = false;
+    std::string failure;
+    run_paired(state,
+               timed(
+                   [&] {
+                       const auto outcome = workflow::order_next_level(w.folder(), 1, 46378);
+                       if (!outcome.succeeded() && !failed) {
+                           failed = true;
+                           failure = outcome.message
+                                         ? catalogue::text(*outcome.message, catalogue::Language::Russian)
+                                         : "an order did not succeed";
+                       }
+                   },
+                   undo),
+               timed([&] { order_floor(files, order_text); }, undo));
+    undo();
+    if (failed) {
+        state.SkipWithError(failure.c_str());
+    }
+}
+
 void balance(benchmark::State& state) {
     const auto& w = workspace(7, 0, 999);
     const auto clients = w.native(records::kClientsFolder);
@@ -302,6 +338,12 @@ void register_operations() {
              .ratio_target = 1.3,
              .value_target = 16},
             registration, 60);
+    add_row({.label = "order, replacing the order file before it",
+             .floor_does = "read of level records 3-9, create+write+fsync of the new order file, rename over the "
+                           "old one, fsync of the folder, write+fsync of the stamp",
+             .ratio_target = 1.5,
+             .value_target = 16},
+            order, 60);
     add_row({.label = "start-up scan + refresh, 7 levels",
              .floor_does = "stat of keys and clients, open+read+close of each level file",
              .value_target = 16},

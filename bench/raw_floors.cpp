@@ -116,6 +116,34 @@ void registration_floor(const RegistrationFiles& files, const AlignedBlock& bloc
     ::close(clients);
 }
 
+void order_floor(const OrderFiles& files, const std::string& text) {
+    const int level = open_or_fail(files.level_file, O_RDWR);
+    char chain[7 * kLevelRecord];
+    if (::pread(level, chain, sizeof chain, 2 * kLevelRecord) != static_cast<ssize_t>(sizeof chain)) {
+        fail("cannot read", files.level_file);
+    }
+
+    const int staged = open_or_fail(files.staged, O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (::pwrite(staged, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()) || ::fsync(staged) != 0) {
+        fail("cannot write", files.staged);
+    }
+    ::close(staged);
+    if (::rename(files.staged.c_str(), files.order_file.c_str()) != 0) {
+        fail("cannot rename", files.staged);
+    }
+    const int folder = open_or_fail(files.folder, O_RDONLY | O_DIRECTORY);
+    ::fsync(folder);
+    ::close(folder);
+
+    // Records 8 and 9 are rewritten with the bytes they held: the floor's pass changes nothing a next pass reads.
+    if (::pwrite(level, chain + 5 * kLevelRecord, 2 * kLevelRecord, 7 * kLevelRecord) !=
+            static_cast<ssize_t>(2 * kLevelRecord) ||
+        ::fsync(level) != 0) {
+        fail("cannot write", files.level_file);
+    }
+    ::close(level);
+}
+
 void sync_path(const std::filesystem::path& path) {
     const int fd = open_or_fail(path, O_RDONLY);
     ::fsync(fd);

@@ -24,12 +24,36 @@ std::string_view russian(MessageId id) {
         return "У вас уже есть этот уровень";
     case MessageId::WaitBetweenOrders:
         return "Подождите {number} дней, возможно у вашего куратора много заказов. После програма выдаст другие адреса";
+    case MessageId::EntryInTheWay:
+        return "Новый пакет должен называться {path}, но это имя занято не файлом пакета (папкой или ссылкой). "
+               "Переместите {path} из папки clients в другое место и создайте ключ снова";
+    case MessageId::LevelFileDamaged:
+        return "Файл {path} повреждён: в нём нет целой записи ваших контактов";
+    case MessageId::LinkNotWritten:
+        return "Ничего не записано через {path}: это ссылка, а программа не записывает файлы через ссылки";
+    case MessageId::NotAPlainFile:
+        return "На месте файла {path} папка или другой объект, а не обычный файл: программа с ним не работает";
+    case MessageId::SecondWindow:
+        return "Папка {path} уже открыта в другом окне Ladderwise";
     case MessageId::NextLevelOpen:
         return "ПОЗДРАВЛЯЕМ! Вы можете купить следующий уровень!";
     case MessageId::PackageReady:
         return "Файл {path} готов к отправке";
     case MessageId::OrderWritten:
         return "Контакты записаны в файл {path}";
+    case MessageId::RegistrationFinished:
+        return "Регистрация клиента, прерванная при прошлом запуске, завершена: файл {path} готов к отправке";
+    case MessageId::OrderFinished:
+        return "Заказ, прерванный при прошлом запуске, завершён: контакты записаны в файл {path}";
+    case MessageId::RestoreFinished:
+        return "Восстановление из резервной копии, прерванное при прошлом запуске, завершено";
+    case MessageId::LevelFileRepaired:
+        return "Файл {path} был повреждён: ваши контакты записаны в него заново";
+    case MessageId::BaseTooLong:
+        return "Файл base.lvk повреждён: в нём больше {number} записей. Читаются только первые {number}";
+    case MessageId::NoGuard:
+        return "Не удалось создать файл блокировки в папке {path}: {reason}. Программа не сможет помешать "
+               "второму окну Ladderwise открыть эту папку";
     case MessageId::CannotCreateFile:
         return "Не удалось создать файл {path}: {reason}";
     case MessageId::CannotOpenFile:
@@ -72,7 +96,7 @@ std::string_view russian(MessageId id) {
         return "отмечено выданных контактов: {number}, а файла заказа {entry} нет";
     case MessageId::BaseFragment:
         return "длина базы — не целое число записей: в конце обрывок в {number} байт";
-    case MessageId::BaseTooLong:
+    case MessageId::BaseOverLimit:
         return "в базе больше {number} записей: программа читает только первые {number}";
     case MessageId::RecordNumberWrong:
         return "в записи {number} поле Number не равно номеру записи";
@@ -90,7 +114,7 @@ std::string_view russian(MessageId id) {
         return "ни одна запись базы не указывает на этот пакет; он всё равно считается продажей";
     case MessageId::StaleTemporaryFile:
         return "временный файл, оставшийся от прерванной операции";
-    case MessageId::EntryInTheWay:
+    case MessageId::PackageNameInTheWay:
         return "назван как пакет, но это не файл: он мешает записать следующий пакет";
     case MessageId::NotARegularFile:
         return "не обычный файл: папка, ссылка или иное";
@@ -203,6 +227,8 @@ std::string_view russian(MessageId id) {
         return "Резервная копия {path} при проверке не совпала с файлами папки и удалена";
     case MessageId::BackupBuildFailed:
         return "Не удалось собрать архив резервной копии: {reason}";
+    case MessageId::CannotSyncFolder:
+        return "Не удалось сохранить на диск папку {path}: {reason}";
     }
     return {};
 }

@@ -54,7 +54,7 @@ BaseFacts check_client_base(const records::Folder& folder, const Survey& survey,
     }
     if (whole > records::kMaxClients) {
         problems.push_back(
-            {{.id = MessageId::BaseTooLong, .path = records::kClientBasePath, .number = records::kMaxClients}});
+            {{.id = MessageId::BaseOverLimit, .path = records::kClientBasePath, .number = records::kMaxClients}});
     }
     base.records = std::min(whole, records::kMaxClients);
     base.full = !base.writable || base.records >= records::kMaxClients;

@@ -18,13 +18,13 @@ const Entry* Survey::find_root(std::string_view name) const {
 
 Survey survey(const records::Folder& folder) {
     Survey found;
-    found.root = list_entries(folder, ".");
+    found.root = survey_entries(folder, ".");
     for (auto [name, kind, entries] : {std::tuple{records::kKeysFolder, &found.keys_kind, &found.keys},
                                        std::tuple{records::kClientsFolder, &found.clients_kind, &found.clients}}) {
         if (const Entry* entry = found.find_root(records::listing_form(name))) {
             *kind = entry->kind;
             if (entry->kind == EntryKind::Folder || entry->kind == EntryKind::Link) {
-                *entries = list_entries(folder, name);
+                *entries = survey_entries(folder, name);
             }
         }
     }

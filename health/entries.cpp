@@ -49,7 +49,7 @@ std::string joined(std::string_view folder, std::string_view name) {
     return folder == "." || folder.empty() ? std::string(name) : std::string(folder) + "\\" + std::string(name);
 }
 
-std::vector<Entry> list_entries(const records::Folder& folder, std::string_view relative_folder) {
+std::vector<Entry> survey_entries(const records::Folder& folder, std::string_view relative_folder) {
     records::fault::check(relative_folder, records::FileAction::Lookup);
     std::vector<Entry> entries;
     std::error_code error;
@@ -75,22 +75,6 @@ std::vector<Entry> list_entries(const records::Folder& folder, std::string_view 
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
     return entries;
-}
-
-std::optional<EntryKind> entry_kind(const records::Folder& folder, std::string_view relative) {
-    records::fault::check(relative, records::FileAction::Lookup);
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(folder.native(relative), error);
-    if (error) {
-        if (missing(error)) {
-            return std::nullopt;
-        }
-        fail(relative, error);
-    }
-    if (status.type() == fs::file_type::not_found) {
-        return std::nullopt;
-    }
-    return kind_of(status);
 }
 
 } // namespace health

@@ -52,7 +52,7 @@ void check_entries(const Survey& survey, std::vector<Problem>& problems) {
             problems.push_back(problem(MessageId::StaleTemporaryFile, path, move));
         } else if (package_name(entry.name) && !entry.present) {
             // Not present, so a registration would take its number and then find the name taken.
-            problems.push_back(problem(MessageId::EntryInTheWay, path, move));
+            problems.push_back(problem(MessageId::PackageNameInTheWay, path, move));
         } else if (entry.kind != EntryKind::File) {
             problems.push_back(problem(MessageId::NotARegularFile, path));
         }

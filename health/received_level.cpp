@@ -93,12 +93,12 @@ ReceivedLevelFile read_received_level_file(const std::filesystem::path& file) {
 }
 
 LevelPlace level_place(const records::Folder& folder, int level, std::string_view bytes) {
-    const auto keys = entry_kind(folder, records::kKeysFolder);
+    const auto keys = records::entry_kind(folder, records::kKeysFolder);
     if (keys && *keys != EntryKind::Folder) {
         return LevelPlace::NoKeysFolder;
     }
     const std::string target = records::level_file_path(level);
-    const auto kind = entry_kind(folder, target);
+    const auto kind = records::entry_kind(folder, target);
     if (!kind) {
         return LevelPlace::Free;
     }
@@ -135,6 +135,16 @@ Outcome add_level_file(const records::Folder& folder, int level, std::string_vie
         }
         records::replace_file(folder, target, bytes);
     } catch (const records::FileError& error) {
+        // The replacement fails after its rename only when the folder cannot be synced: the new file is in place
+        // (though perhaps not yet on the disk), and what was there before stays in recovered, its only copy.
+        bool placed = false;
+        records::best_effort([&] {
+            const auto held = read_bounded(folder, target);
+            placed = held && *held == bytes;
+        });
+        if (placed) {
+            return Outcome::failed(error.message());
+        }
         if (moved) {
             records::best_effort([&] { records::rename_file(folder, *moved, target); });
         }

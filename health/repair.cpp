@@ -35,7 +35,7 @@ std::string read_whole(const records::Folder& folder, std::string_view relative)
 }
 
 bool is_link(const records::Folder& folder, std::string_view relative) {
-    return entry_kind(folder, relative) == EntryKind::Link;
+    return records::entry_kind(folder, relative) == EntryKind::Link;
 }
 
 class Repair {

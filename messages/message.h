@@ -15,10 +15,22 @@ enum class MessageId {
     BaseFull,          // number: how many clients the base holds at most
     LevelAlreadyHeld,  //
     WaitBetweenOrders, // number: the days that must pass between two orders
+    EntryInTheWay,     // path: something that is not a package holds the next package's name
+    LevelFileDamaged,  // path: a level file too short to hold the own card whole
+    LinkNotWritten,    // path: a link, which the program never writes through
+    NotAPlainFile,     // path: a folder or another entry that is not an ordinary file, where one is expected
+    SecondWindow,      // path: the working folder, which another window of the program has open
     // Work done.
     NextLevelOpen, // the member may order the next level
     PackageReady,  // path: the package written
     OrderWritten,  // path: the order file
+    // Told at start-up.
+    RegistrationFinished, // path: the package of a registration that an ended run had not finished
+    OrderFinished,        // path: the order file of an order that an ended run had not finished
+    RestoreFinished,      // a restore from a backup that an ended run had not finished
+    LevelFileRepaired,    // path: a damaged level file that got the own card back
+    BaseTooLong,          // number: the records read of a client base longer than the format allows
+    NoGuard,              // path: the working folder; reason: why its lock file cannot be made
     // A file-system call failed. path: the file or folder; reason: the system's own text.
     CannotCreateFile,
     CannotOpenFile,
@@ -44,7 +56,7 @@ enum class MessageId {
     OrderFileNotStamped,   // entry: the level file the order was made from
     StampWithoutOrderFile, // number: the count; entry: the order file
     BaseFragment,          // number: the fragment's length
-    BaseTooLong,           // number: the records read
+    BaseOverLimit,         // number: the records read
     RecordNumberWrong,     // number: the record
     RecordLevelWrong,      // number: the record
     RecordPathWrong,       // number: the record; entry: the stored path
@@ -53,7 +65,7 @@ enum class MessageId {
     PackageCardDiffers,    // number: the base record
     PackageWithoutRecord,
     StaleTemporaryFile,
-    EntryInTheWay,
+    PackageNameInTheWay,
     NotARegularFile,
     FixNone,
     FixMove,
@@ -109,10 +121,11 @@ enum class MessageId {
     BackupTooManyFiles,   // reason: the count
     BackupMismatch,       //
     BackupBuildFailed,    // reason: libzip's words
+    CannotSyncFolder,
 };
 
 // The last identifier, for walking every one of them.
-inline constexpr MessageId kLastMessageId = MessageId::BackupBuildFailed;
+inline constexpr MessageId kLastMessageId = MessageId::CannotSyncFolder;
 
 struct Message {
     MessageId id = MessageId::EnterName;

@@ -88,8 +88,24 @@ ClientBase ClientBase::open(const Folder& folder) {
     return ClientBase(RecordFile(File::open(folder, kClientBasePath, OpenMode::ReadWriteCreate), kClientRecord));
 }
 
+ClientBase ClientBase::open_for_reading(const Folder& folder) {
+    try {
+        return ClientBase(RecordFile(File::open(folder, kClientBasePath, OpenMode::ReadOnly), kClientRecord));
+    } catch (const FileError&) {
+        if (exists_any(folder, kClientBasePath)) {
+            throw;
+        }
+    }
+    return open(folder);
+}
+
+std::int64_t ClientBase::whole_count() const {
+    return std::min(static_cast<std::int64_t>(length() / kClientRecord), kMaxClients);
+}
+
 std::int64_t ClientBase::rounded_count() const {
-    return static_cast<std::int64_t>(round_half_even(static_cast<double>(length()) / kClientRecord));
+    return std::min(static_cast<std::int64_t>(round_half_even(static_cast<double>(length()) / kClientRecord)),
+                    kMaxClients);
 }
 
 void ClientBase::read_block(std::int64_t first, std::int64_t count, char* target) const {

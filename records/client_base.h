@@ -70,14 +70,21 @@ struct FreeSlot {
 
 class ClientBase {
 public:
-    // A missing base.lvk is created empty. Several handles may be open on the file at once.
+    // A missing base.lvk is created empty. Several handles may be open on the file at once. For writing: a
+    // base.lvk that is a link or not an ordinary file is refused (FileError with its obstacle).
     static ClientBase open(const Folder& folder);
+    // For reading only: a base.lvk that is a link is read through it; a missing one is created empty as above.
+    static ClientBase open_for_reading(const Folder& folder);
 
     std::uint64_t length() const { return records_.size(); }
-    // Whole records in the file, read from its length each time.
-    std::int64_t whole_count() const { return static_cast<std::int64_t>(length() / kClientRecord); }
-    // Records with a partial last record counted when it reaches half a record or more, rounded half to even.
+    // Whole records in the file, read from its length each time; never more than kMaxClients, the most a base
+    // can number, so that a longer file (damaged, or made by another program) costs what a full base costs.
+    std::int64_t whole_count() const;
+    // Records with a partial last record counted when it reaches half a record or more, rounded half to even;
+    // never more than kMaxClients either.
     std::int64_t rounded_count() const;
+    // The file is longer than kMaxClients records: only the first kMaxClients are read.
+    bool too_long() const { return length() > static_cast<std::uint64_t>(kMaxClients) * kClientRecord; }
     // The next record goes at round-half-even(length / 176 + 1); past kMaxClients the base is full and there is no
     // slot, so that Number never wraps.
     std::optional<FreeSlot> free_slot() const;

@@ -4,62 +4,70 @@
 
 namespace records {
 
+std::string folder_of(std::string_view relative) {
+    const auto cut = relative.find_last_of("\\/");
+    return cut == std::string_view::npos ? std::string() : std::string(relative.substr(0, cut));
+}
+
 void write_whole_file(const Folder& folder, std::string_view relative, std::string_view content) {
     try {
         File file = File::open(folder, relative, OpenMode::ReadWriteCreate);
         file.resize(0);
         file.write_at(0, content.data(), content.size());
         file.flush();
-    } catch (const FileError&) {
-        best_effort([&] { remove_file(folder, relative); });
-        throw;
-    }
-}
-
-FileReplacement::FileReplacement(const Folder& folder, std::string relative, std::string_view content)
-    : folder_(folder), name_(std::move(relative)), temporary_(name_ + ".tmp~"), backup_(name_ + ".old~") {
-    write_whole_file(folder_, temporary_, content);
-    try {
-        had_old_ = exists_any(folder_, name_);
-        if (had_old_) {
-            rename_file(folder_, name_, backup_);
+    } catch (const FileError& error) {
+        // Nothing was opened through a link or into a folder: there is nothing of ours to remove.
+        if (error.obstacle() == Obstacle::None) {
+            best_effort([&] { remove_file(folder, relative); });
         }
-    } catch (const FileError&) {
-        best_effort([&] { remove_file(folder_, temporary_); });
         throw;
     }
+}
+
+StagedFile::StagedFile(const Folder& folder, std::string target, std::string_view content)
+    : folder_(folder), target_(std::move(target)) {
+    if (const auto kind = entry_kind(folder_, target_); kind && *kind != EntryKind::File) {
+        throw FileError::refused(target_, FileAction::Write,
+                                 *kind == EntryKind::Link ? Obstacle::Link : Obstacle::NotAFile);
+    }
+    File file = File::create_temporary(folder_, folder_of(target_), ".tmp");
+    temporary_ = file.path();
     try {
-        rename_file(folder_, temporary_, name_);
+        file.write_at(0, content.data(), content.size());
+        file.take_permissions_of(folder_, target_);
+        file.flush();
     } catch (const FileError&) {
+        { File closing = std::move(file); } // closed before the remove, which Windows needs
         best_effort([&] { remove_file(folder_, temporary_); });
-        bring_back_old();
         throw;
     }
 }
 
-FileReplacement::~FileReplacement() {
-    if (!committed_) {
-        best_effort([&] { remove_file(folder_, name_); });
-        bring_back_old();
+StagedFile::~StagedFile() {
+    if (!placed_) {
+        best_effort([&] { remove_file(folder_, temporary_); });
     }
 }
 
-void FileReplacement::commit() {
-    committed_ = true;
-    // A backup left behind by a failure here does no harm: the new file is in place.
-    if (had_old_) {
-        best_effort([&] { remove_file(folder_, backup_); });
-    }
-}
-
-void FileReplacement::bring_back_old() {
-    if (had_old_) {
-        best_effort([&] { rename_file(folder_, backup_, name_); });
-    }
+void StagedFile::place() {
+    rename_file(folder_, temporary_, target_);
+    placed_ = true;
 }
 
 void replace_file(const Folder& folder, std::string_view relative, std::string_view content) {
-    FileReplacement(folder, std::string(relative), content).commit();
+    try {
+        StagedFile staged(folder, std::string(relative), content);
+        staged.place();
+        sync_folder(folder, folder_of(relative));
+    } catch (const FileError& error) {
+        // Told of the file being replaced, whichever step failed: the temporary file is the program's business,
+        // and a folder that cannot be synced is a file that cannot be saved to the disk.
+        const FileAction action = error.action() == FileAction::SyncFolder ? FileAction::Flush : error.action();
+        if (error.obstacle() != Obstacle::None) {
+            throw;
+        }
+        throw FileError(std::string(relative), action, error.code(), error.reason());
+    }
 }
 
 } // namespace records

@@ -1,6 +1,10 @@
 #include "records/level_file.h"
 
+#include "records/file_names.h"
 #include "records/numbers.h"
+
+#include <algorithm>
+#include <set>
 
 namespace records {
 
@@ -33,6 +37,14 @@ void LevelFile::write_card(int record, const ContactCard& card) {
 
 bool LevelFile::holds(int record) const {
     return records_.size() >= RecordFile::offset(record + 1, kLevelRecord);
+}
+
+bool LevelFile::holds_card(int record) const {
+    if (!holds(record)) {
+        return false;
+    }
+    const ContactCard found = card(record);
+    return std::any_of(found.bytes.begin(), found.bytes.end(), [](char c) { return c != '\0'; });
 }
 
 double LevelFile::order_date() const {
@@ -98,14 +110,18 @@ Chain read_chain(const LevelFile& level_file) {
     return chain;
 }
 
-void write_package(const Folder& folder, std::string_view relative, const ContactCard& client, const Chain& chain) {
+std::string package_bytes(const ContactCard& client, const Chain& chain) {
     // Records 1 and 2 stay zero; the client is the package's holder, the member's chain follows.
-    std::array<char, kPackageSize> bytes{};
+    std::string bytes(kPackageSize, '\0');
     const auto at = [&](int record) { return bytes.data() + RecordFile::offset(record, kLevelRecord); };
     client.to_bytes(at(kHolderRecord));
     for (std::size_t i = 0; i < chain.size(); ++i) {
         chain[i].to_bytes(at(kHolderRecord + 1 + static_cast<int>(i)));
     }
+    return bytes;
+}
+
+void write_package(const Folder& folder, std::string_view relative, std::string_view bytes) {
     File file = File::open(folder, relative, OpenMode::CreateNew);
     try {
         file.write_at(0, bytes.data(), bytes.size());
@@ -117,12 +133,30 @@ void write_package(const Folder& folder, std::string_view relative, const Contac
     }
 }
 
-long long free_package_number(const Folder& folder, int level) {
-    long long number = 1;
-    while (is_present(folder, package_path(level, number))) {
-        ++number;
+void write_package(const Folder& folder, std::string_view relative, const ContactCard& client, const Chain& chain) {
+    write_package(folder, relative, package_bytes(client, chain));
+}
+
+NextPackage next_package(const Folder& folder, int level) {
+    std::set<long long> present;
+    std::set<std::string> taken;
+    for (const Entry& entry : list_entries(folder, kClientsFolder)) {
+        const auto package = package_of(entry.name);
+        if (entry.present && package && package->first == level) {
+            present.insert(package->second);
+        }
+        taken.insert(entry.name);
     }
-    return number;
+    NextPackage next;
+    while (present.count(next.number) > 0) {
+        ++next.number;
+    }
+    next.in_the_way = taken.count(listing_form(package_file_name(level, next.number))) > 0;
+    return next;
+}
+
+long long free_package_number(const Folder& folder, int level) {
+    return next_package(folder, level).number;
 }
 
 } // namespace records

@@ -45,6 +45,10 @@ public:
     void write_card(int record, const ContactCard& card);
     // True when the file holds the whole record, not only part of it.
     bool holds(int record) const;
+    // True when the file holds a whole card there that is not all zero bytes: a card the program can take as the
+    // member's own. A card the program writes is never all zeros (its fields are padded with spaces); zeros are
+    // what a file cut short and grown again, or a copy that never finished, leaves.
+    bool holds_card(int record) const;
     double order_date() const;
     std::int16_t order_count() const;
     // Records 8 and 9 in one write, so the pair changes together; other bytes of both records stay.
@@ -76,10 +80,21 @@ std::vector<int> held_levels(const Folder& folder);
 using Chain = std::array<ContactCard, 4>;
 Chain read_chain(const LevelFile& level_file);
 
+// The 1064 bytes of a package: records 1 and 2 zero, the client, then the member's chain.
+std::string package_bytes(const ContactCard& client, const Chain& chain);
 // Creates the package as a new file (it must not exist), writes all 1064 bytes in one call and flushes it.
 // On a failure after the create the new file is removed again.
+void write_package(const Folder& folder, std::string_view relative, std::string_view bytes);
 void write_package(const Folder& folder, std::string_view relative, const ContactCard& client, const Chain& chain);
 
+// The package number a registration takes at a level, from one listing of clients: the lowest M whose file is not
+// present. in_the_way: that name is taken by something that is not a package (a folder, a link to no file, a
+// hidden file), so the package cannot be created there.
+struct NextPackage {
+    long long number = 1;
+    bool in_the_way = false;
+};
+NextPackage next_package(const Folder& folder, int level);
 // The lowest package number M whose file is not present.
 long long free_package_number(const Folder& folder, int level);
 

@@ -10,7 +10,7 @@ using records::FileError;
 messages::Result<std::optional<records::ClientBase>> open_client_base(const records::Folder& folder) {
     messages::Result<std::optional<records::ClientBase>> opened;
     try {
-        opened.value.emplace(records::ClientBase::open(folder));
+        opened.value.emplace(records::ClientBase::open_for_reading(folder));
     } catch (const FileError& error) {
         opened.failure = Outcome::failed(error.message());
     }

@@ -31,7 +31,8 @@ struct ClientDetails {
     records::CardTexts card; // field order Name..Other
 };
 
-// Opens base.lvk for the browser, creating it empty when it is missing; the value is empty when that failed.
+// Opens base.lvk for the browser, for reading (through a link too), creating it empty when it is missing; the value
+// is empty when that failed.
 messages::Result<std::optional<records::ClientBase>> open_client_base(const records::Folder& folder);
 
 // Stored names of the whole records, in record order; level kAllLevels for all.

@@ -7,6 +7,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace windows {
 
@@ -60,7 +62,9 @@ records::CardTexts CardBoxes::texts() const {
     for (std::size_t i = 0; i < stored.size(); ++i) {
         const QWidget* box = boxes_[i];
         const auto* line = qobject_cast<const QLineEdit*>(box);
-        stored[i] = to_stored(line ? line->text() : qobject_cast<const QPlainTextEdit*>(box)->toPlainText());
+        // The document's raw text, not toPlainText(), which turns a no-break space into a plain one and would let
+        // it pass the character rule; the rule must see exactly what was typed.
+        stored[i] = to_stored(line ? line->text() : qobject_cast<const QPlainTextEdit*>(box)->document()->toRawText());
     }
     return stored;
 }

@@ -15,6 +15,7 @@
 
 #include "records/contact_card.h"
 #include "workflow/ordering.h"
+#include "workflow/recovery.h"
 #include "workflow/refresh.h"
 #include "workflow/registration.h"
 #include "workflow/startup.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+#include <filesystem>
 
 namespace windows {
 
@@ -211,10 +213,35 @@ void MainForm::set_tab_order() {
     set_tab_chain(chain);
 }
 
-void MainForm::load(int splash_wait_ms) {
+namespace {
+// The working folder as the member knows it: its full path.
+std::string shown_folder(const records::Folder& folder) {
+    std::error_code no_current_folder;
+    const std::filesystem::path full = std::filesystem::absolute(folder.root(), no_current_folder);
+    const std::u8string text = (no_current_folder ? folder.root() : full).lexically_normal().u8string();
+    return std::string(text.begin(), text.end());
+}
+} // namespace
+
+bool MainForm::load(int splash_wait_ms) {
+    // Before the splash and before anything is made: a second window ends at once, having written nothing.
+    lock_.emplace(records::FolderLock::try_acquire(folder_));
+    if (lock_->state() == records::FolderLock::State::HeldElsewhere) {
+        show_message(nullptr, {.id = messages::MessageId::SecondWindow, .path = shown_folder(folder_)});
+        return false;
+    }
     show_splash(splash_wait_ms);
     show();
+    if (lock_->state() == records::FolderLock::State::Unavailable) {
+        tell_once({.id = messages::MessageId::NoGuard, .path = shown_folder(folder_), .reason = lock_->reason()});
+    }
     report(this, workflow::create_folders(folder_));
+    const auto recovered = workflow::recover_folder(folder_);
+    for (const auto& message : recovered.told) {
+        show_message(this, message);
+    }
+    report(this, recovered.failure);
+    report(this, workflow::check_client_base(folder_));
     const auto scan = workflow::startup_scan(folder_, session_);
     show_held_levels(scan.loaded, false);
     report(this, scan.failure);
@@ -224,6 +251,7 @@ void MainForm::load(int splash_wait_ms) {
     // The end of start-up is the main window's first activation, whether or not the window system has handed it
     // the focus yet (without a window manager it never does); the tracker keeps it from running twice.
     QTimer::singleShot(0, this, [this] { focus_changed(FocusKind::MainWindow); });
+    return true;
 }
 
 void MainForm::show_held_levels(const std::vector<int>& levels, bool exact) {
@@ -270,7 +298,16 @@ void MainForm::refresh() {
     own_card_.set_texts(result.shown);
     client_card_.set_text(records::Field::Name, records::StoredText());
     client_card_.box(records::Field::Name)->setEnabled(true);
+    for (const auto& notice : result.notices) {
+        tell_once(notice);
+    }
     report(this, result.failure);
+}
+
+void MainForm::tell_once(const messages::Message& message) {
+    if (told_.emplace(static_cast<int>(message.id), message.path).second) {
+        show_message(this, message);
+    }
 }
 
 void MainForm::check_eligibility() {

@@ -7,12 +7,17 @@
 #include "windows/tools_window.h"
 
 #include "records/folder.h"
+#include "records/folder_lock.h"
 #include "workflow/session.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -41,9 +46,11 @@ public:
     MainForm(records::Folder folder, std::function<double()> today, QWidget* parent = nullptr);
     ~MainForm() override;
 
-    // Start-up: the splash, the working folders, the scan of the held levels and the first refresh. The program
-    // shows the splash for 2000 ms; tests pass 0.
-    void load(int splash_wait_ms);
+    // Start-up: the folder's lock, the splash, the working folders, the recovery of what an ended run left, the
+    // scan of the held levels and the first refresh. The program shows the splash for 2000 ms; tests pass 0.
+    // False when another window of the program has the folder open: the member has been told so, nothing was
+    // written and nothing shown, and the program ends. The lock is held while the window lives.
+    bool load(int splash_wait_ms);
     // Fed from the application's focus-window changes.
     void focus_changed(FocusKind now);
 
@@ -92,6 +99,8 @@ private:
     // The main window has become active: the refresh, then the check whether the next level may be ordered.
     void activated();
     void refresh();
+    // Shows a message that is to be told once in a run, unless it has been told already.
+    void tell_once(const messages::Message& message);
     void check_eligibility();
     void choose_working_level(int level);
     void create_key();
@@ -115,7 +124,9 @@ private:
     double now() const;
 
     records::Folder folder_;
+    std::optional<records::FolderLock> lock_; // taken by load()
     std::function<double()> today_;
+    std::set<std::pair<int, std::string>> told_; // the messages told once: identifier and path
     workflow::Session session_;
     ActivationTracker tracker_;
 

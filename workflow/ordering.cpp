@@ -1,7 +1,10 @@
 #include "workflow/ordering.h"
 
 #include "records/cp1251.h"
+#include "workflow/folder_guard.h"
+
 #include "records/file_replacement.h"
+#include "records/intent.h"
 #include "records/level_file.h"
 #include "records/numbers.h"
 
@@ -64,11 +67,11 @@ OrderDecision decide_order(bool next_held, double date, std::int16_t count, doub
     return OrderDecision::Order;
 }
 
-namespace {
-
 std::string order_file_name(int level_to_order) {
     return "level" + std::to_string(level_to_order) + ".txt";
 }
+
+namespace {
 
 // The card to hand out and the count it makes, when the order goes ahead.
 struct NextOrder {
@@ -94,26 +97,68 @@ std::variant<NextOrder, Outcome> next_order(const Folder& folder, int working_le
     return NextOrder{level_file.card(records::kFirstUplineRecord + count), static_cast<std::int16_t>(count + 1)};
 }
 
-// Records 8 and 9 of the working level's file; on a failure the file gets its old bytes back.
-void stamp_order(const Folder& folder, int working_level, double today, std::int16_t count) {
-    auto level_file = LevelFile::open(folder, working_level, true);
+// The writes of an order in their durable order: the new order file staged under a temporary name and an intent
+// record naming it, both made to last by one sync of the working folder; from then on the next start finishes the
+// order whatever ends this run. Then the stamp of records 8 and 9, and the one rename over the old order file.
+// A failure here puts the stamp back and removes the temporary file; the intent record goes last, so that if the
+// stamp cannot be put back the next start finishes the order instead of leaving the two disagreeing.
+void write_order(const Folder& folder, LevelFile& level_file, int working_level, const std::string& name,
+                 const records::StoredText& text, double today, std::int16_t count) {
     const auto before =
         level_file.snapshot(records::kOrderDateRecord, records::kOrderCountRecord - records::kOrderDateRecord + 1);
+    // The member asked for the order file: a failure of the program's own first steps is told of it.
+    std::optional<records::StagedFile> staged;
+    std::string intent;
     try {
+        staged.emplace(folder, name, text.view());
+        intent = records::write_intent(
+            folder, "", order_intent::make(working_level, name, staged->temporary(), text, today, count));
+    } catch (const FileError& error) {
+        throw error.told_as(name);
+    }
+    bool stamp_touched = false;
+    try {
+        records::sync_folder(folder, "");
+        stamp_touched = true;
         level_file.write_order(today, count);
         level_file.flush();
+        staged->place();
     } catch (const FileError&) {
-        records::best_effort([&] { level_file.restore(before); });
+        if (stamp_touched) {
+            records::best_effort([&] { level_file.restore(before); });
+        }
+        records::best_effort([&] { records::remove_file(folder, intent); });
         throw;
     }
+    records::best_effort([&] { records::remove_file(folder, intent); });
 }
 
 } // namespace
+
+namespace order_intent {
+
+records::Intent make(int working_level, const std::string& order_file, const std::string& temporary,
+                     const records::StoredText& text, double date, std::int16_t count) {
+    records::Intent intent;
+    intent.fields[records::kOperationField] = kOperation;
+    intent.set_number(kLevel, working_level);
+    intent.fields[kOrderFile] = order_file;
+    intent.fields[kTemporary] = temporary;
+    intent.fields[kText] = text.bytes();
+    std::string date_bytes(8, '\0');
+    records::write_double(date_bytes.data(), date);
+    intent.fields[kDate] = date_bytes;
+    intent.set_number(kCount, count);
+    return intent;
+}
+
+} // namespace order_intent
 
 Outcome order_next_level(const Folder& folder, int working_level, double today) {
     if (working_level < records::kLowestLevel || working_level > records::kHighestLevel) {
         return Outcome::nothing();
     }
+    const FolderWork work;
     try {
         const auto next = next_order(folder, working_level, today);
         if (const auto* ended = std::get_if<Outcome>(&next)) {
@@ -121,13 +166,11 @@ Outcome order_next_level(const Folder& folder, int working_level, double today) 
         }
         const auto& order = std::get<NextOrder>(next);
         const std::string name = order_file_name(working_level + 1);
-        // Until the level file is stamped, the old order file can come back.
-        records::FileReplacement order_file(folder, name, order_text(order.upline).view());
-        stamp_order(folder, working_level, today, order.count);
-        order_file.commit();
+        auto level_file = LevelFile::open(folder, working_level, true); // a level file that is a link is refused
+        write_order(folder, level_file, working_level, name, order_text(order.upline), today, order.count);
         return Outcome::done({.id = MessageId::OrderWritten, .path = name});
     } catch (const FileError& error) {
-        return Outcome::failed(error.message());
+        return records::outcome_of(error);
     }
 }
 

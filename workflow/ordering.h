@@ -5,8 +5,10 @@
 #include "messages/outcome.h"
 #include "records/contact_card.h"
 #include "records/file_system.h"
+#include "records/intent.h"
 
 #include <cstdint>
+#include <string>
 
 namespace workflow {
 
@@ -20,7 +22,9 @@ inline constexpr int kPackagesForNextLevel = 3;
 messages::Outcome check_eligibility(const records::Folder& folder, int working_level);
 
 // today: the day number of the local calendar date. The order file is complete and in place, and records 8 and 9
-// are stamped, before Done is returned; any failure leaves every file as it was.
+// are stamped, before Done is returned; any failure leaves every file as it was. An order file that is a link or
+// not an ordinary file, and a level file that is a link, are refused before anything is written; the replaced
+// order file's permission bits stay.
 messages::Outcome order_next_level(const records::Folder& folder, int working_level, double today);
 
 enum class OrderDecision { AlreadyHeld, Wait, AllHandedOut, Order };
@@ -32,5 +36,21 @@ OrderDecision decide_order(bool next_level_held, double order_date, std::int16_t
 
 // The order file's text for an upline card.
 records::StoredText order_text(const records::ContactCard& upline);
+
+// "level3.txt": the order file of the level to order.
+std::string order_file_name(int level_to_order);
+
+// The fields of an order's intent record, which recovery.cpp reads back.
+namespace order_intent {
+inline constexpr const char* kOperation = "order";
+inline constexpr const char* kLevel = "level";          // the working level whose level file is stamped
+inline constexpr const char* kOrderFile = "order_file"; // the order file's name
+inline constexpr const char* kTemporary = "temporary";  // the staged new order file
+inline constexpr const char* kText = "text";            // its bytes
+inline constexpr const char* kDate = "date";            // the order date, 8 bytes as record 8 stores it
+inline constexpr const char* kCount = "count";          // the order count
+records::Intent make(int working_level, const std::string& order_file, const std::string& temporary,
+                     const records::StoredText& text, double date, std::int16_t count);
+} // namespace order_intent
 
 } // namespace workflow

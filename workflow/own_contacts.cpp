@@ -1,6 +1,10 @@
 #include "workflow/own_contacts.h"
 
+#include "workflow/folder_guard.h"
+
 #include "records/level_file.h"
+
+#include <algorithm>
 
 #include <utility>
 #include <vector>
@@ -16,8 +20,11 @@ using records::LevelFile;
 EditorStart open_own_contacts(const Folder& folder, const Session& session) {
     EditorStart start;
     start.texts = records::shown_texts(session.own_card);
+    // A name lost with a damaged level file (nothing left to repair it from) may be typed again.
+    const auto name = session.own_card.field(records::Field::Name);
+    const bool no_name = std::all_of(name.begin(), name.end(), [](char c) { return c == ' ' || c == '\0'; });
     try {
-        start.name_enabled = !records::is_present(folder, records::package_path(1, 1));
+        start.name_enabled = no_name || !records::is_present(folder, records::package_path(1, 1));
     } catch (const FileError& error) {
         start.failure = Outcome::failed(error.message());
     }
@@ -30,6 +37,7 @@ Outcome save_own_contacts(const Folder& folder, Session& session, const records:
     }
     const auto card = records::card_from_texts(typed);
     std::vector<std::pair<int, LevelFile::Snapshot>> written;
+    const FolderWork work;
     try {
         for (const int n : records::held_levels(folder)) {
             auto level_file = LevelFile::open(folder, n, true);
@@ -42,7 +50,7 @@ Outcome save_own_contacts(const Folder& folder, Session& session, const records:
         for (const auto& file : written) {
             records::best_effort([&] { LevelFile::open(folder, file.first, true).restore(file.second); });
         }
-        return Outcome::failed(error.message());
+        return records::outcome_of(error);
     }
     session.own_card = card;
     return Outcome::done();

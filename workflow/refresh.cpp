@@ -1,27 +1,56 @@
 #include "workflow/refresh.h"
 
+#include "workflow/folder_guard.h"
+
 #include "records/level_file.h"
 
-#include <algorithm>
+#include <map>
+#include <optional>
 
 namespace workflow {
 
+using messages::MessageId;
 using records::FileError;
 using records::Folder;
 using records::LevelFile;
 
 namespace {
-void write_own_card(const Folder& folder, int level, const records::ContactCard& card) {
-    {
-        const auto reading = LevelFile::open(folder, level, false);
-        if (reading.holds(records::kHolderRecord) && reading.card(records::kHolderRecord) == card) {
-            return;
+
+// Record 3 of every held level file, or nothing where the file is damaged.
+std::map<int, std::optional<records::ContactCard>> held_cards(const Folder& folder) {
+    std::map<int, std::optional<records::ContactCard>> cards;
+    for (const int n : records::held_levels(folder)) {
+        const auto reading = LevelFile::open(folder, n, false);
+        cards[n] = reading.holds_card(records::kHolderRecord) ? std::optional(reading.card(records::kHolderRecord))
+                                                              : std::nullopt;
+    }
+    return cards;
+}
+
+std::optional<records::ContactCard> highest_whole(const std::map<int, std::optional<records::ContactCard>>& cards) {
+    for (auto it = cards.rbegin(); it != cards.rend(); ++it) {
+        if (it->second) {
+            return it->second;
         }
     }
-    auto writing = LevelFile::open(folder, level, true);
-    writing.write_card(records::kHolderRecord, card);
-    writing.flush();
+    return std::nullopt;
 }
+
+// The card every held level file is to hold, when there is one to take.
+std::optional<records::ContactCard> master_card(const std::map<int, std::optional<records::ContactCard>>& cards,
+                                                const Session& session) {
+    if (const auto first = cards.find(records::kLowestLevel); first != cards.end()) {
+        return first->second ? first->second : highest_whole(cards);
+    }
+    // A card never loaded (the scan found no whole one) must not be copied over one that a file holds.
+    if (session.own_card == records::ContactCard::blank()) {
+        if (const auto found = highest_whole(cards)) {
+            return found;
+        }
+    }
+    return session.own_card;
+}
+
 } // namespace
 
 RefreshResult refresh(const Folder& folder, Session& session) {
@@ -30,13 +59,38 @@ RefreshResult refresh(const Folder& folder, Session& session) {
         return result;
     }
     result.ran = true;
+    const FolderWork work;
     try {
-        const auto held = records::held_levels(folder);
-        if (std::find(held.begin(), held.end(), 1) != held.end()) {
-            session.own_card = LevelFile::open(folder, 1, false).card(records::kHolderRecord);
+        const auto cards = held_cards(folder);
+        const auto master = master_card(cards, session);
+        if (master) {
+            session.own_card = *master;
         }
-        for (const int n : held) {
-            write_own_card(folder, n, session.own_card);
+        for (const auto& [n, held] : cards) {
+            const std::string path = records::level_file_path(n);
+            if (!master) {
+                if (!held) {
+                    result.notices.push_back({.id = MessageId::LevelFileDamaged, .path = path});
+                }
+                continue;
+            }
+            if (held == master) {
+                continue;
+            }
+            try {
+                auto writing = LevelFile::open(folder, n, true);
+                writing.write_card(records::kHolderRecord, *master);
+                writing.flush();
+            } catch (const FileError& error) {
+                if (error.obstacle() == records::Obstacle::None) {
+                    throw;
+                }
+                result.notices.push_back(error.message());
+                continue;
+            }
+            if (!held) {
+                result.notices.push_back({.id = MessageId::LevelFileRepaired, .path = path});
+            }
         }
     } catch (const FileError& error) {
         result.failure = messages::Outcome::failed(error.message());

@@ -1,5 +1,9 @@
 #include "workflow/registration.h"
 
+#include "workflow/folder_guard.h"
+
+#include "records/file_replacement.h"
+#include "records/intent.h"
 #include "records/level_file.h"
 
 #include <cstring>
@@ -44,19 +48,60 @@ std::optional<Outcome> refusal_of_typed(const records::CardTexts& typed) {
     return std::nullopt;
 }
 
-// The base record after the package: when the record cannot be written, the new package goes again.
-void add_client_record(ClientBase& base, const records::FreeSlot& slot, const Folder& folder, int level,
-                       const std::string& path, const records::ContactCard& client) {
+// What a registration writes, worked out before anything is written.
+struct Registration {
+    std::string path;    // the package
+    std::string package; // its bytes
+    records::FreeSlot slot;
     records::ClientRecord record;
-    record.level = static_cast<std::int16_t>(level);
-    record.store_package_path(path);
-    record.card = client;
+};
+
+records::Intent intent_of(const Registration& r) {
+    namespace field = registration_intent;
+    std::array<char, records::kClientRecord> record{};
+    r.record.to_bytes(record.data());
+    records::Intent intent;
+    intent.fields[records::kOperationField] = field::kOperation;
+    intent.fields[field::kPackage] = r.path;
+    intent.fields[field::kContent] = r.package;
+    intent.fields[field::kRecord] = std::string(record.data(), record.size());
+    intent.set_number(field::kPosition, r.slot.position);
+    intent.set_number(field::kLength, static_cast<std::int64_t>(r.slot.length));
+    return intent;
+}
+
+// The writes in their durable order. A failure undoes what was done and goes on as the error; the intent record
+// goes last, so that a package whose removal failed is still named by it.
+// A base that is not there yet is made only after the package, so that an ended run leaves neither.
+void write_registration(const Folder& folder, std::optional<ClientBase>& base, const Registration& r) {
+    const std::string intent = [&] {
+        try {
+            return records::write_intent(folder, records::kClientsFolder, intent_of(r));
+        } catch (const FileError& error) {
+            throw error.told_as(r.path); // the member asked for the package; its first step failed
+        }
+    }();
+    bool created = false;
     try {
-        base.append(slot, record);
+        records::write_package(folder, r.path, r.package);
+        created = true;
+        records::sync_folder(folder, records::kClientsFolder);
+        if (!base) {
+            base.emplace(ClientBase::open(folder));
+        }
+        base->append(r.slot, r.record);
+        if (r.slot.length == 0) {
+            records::sync_folder(folder, ""); // base.lvk may be new: its name must last too
+        }
     } catch (const FileError&) {
-        records::best_effort([&] { records::remove_file(folder, path); });
+        if (created) {
+            records::best_effort([&] { records::remove_file(folder, r.path); });
+        }
+        records::best_effort([&] { records::remove_file(folder, intent); });
         throw;
     }
+    // Done either way: a record left behind makes the next start say once more that the package is ready.
+    records::best_effort([&] { records::remove_file(folder, intent); });
 }
 } // namespace
 
@@ -74,23 +119,40 @@ Outcome register_client(const Folder& folder, const Session& session, const reco
         return *refusal;
     }
     const int level = session.working_level;
+    const FolderWork work;
     try {
-        auto base = ClientBase::open(folder);
-        if (name_taken(base, typed[static_cast<std::size_t>(records::Field::Name)])) {
-            return Outcome::refused({.id = MessageId::NameTaken});
+        std::optional<ClientBase> base;
+        if (records::exists_any(folder, records::kClientBasePath)) {
+            base.emplace(ClientBase::open(folder));
+            if (name_taken(*base, typed[static_cast<std::size_t>(records::Field::Name)])) {
+                return Outcome::refused({.id = MessageId::NameTaken});
+            }
         }
-        const auto chain = records::read_chain(records::LevelFile::open(folder, level, false));
-        const std::string path = records::package_path(level, records::free_package_number(folder, level));
-        const auto slot = base.free_slot();
+        const auto level_file = records::LevelFile::open(folder, level, false);
+        if (!level_file.holds_card(records::kHolderRecord)) {
+            return Outcome::refused({.id = MessageId::LevelFileDamaged, .path = records::level_file_path(level)});
+        }
+        const auto chain = records::read_chain(level_file);
+        const auto next = records::next_package(folder, level);
+        Registration r;
+        r.path = records::package_path(level, next.number);
+        const auto slot = base ? base->free_slot() : records::FreeSlot{1, 0};
         if (!slot) {
             return Outcome::refused({.id = MessageId::BaseFull, .number = records::kMaxClients});
         }
-        const auto client = records::card_from_texts(typed);
-        records::write_package(folder, path, client, chain);
-        add_client_record(base, *slot, folder, level, path, client);
-        return Outcome::done({.id = MessageId::PackageReady, .path = path});
+        if (next.in_the_way) {
+            return Outcome::refused({.id = MessageId::EntryInTheWay, .path = r.path});
+        }
+        r.slot = *slot;
+        r.record.level = static_cast<std::int16_t>(level);
+        r.record.number = static_cast<std::int16_t>(slot->position);
+        r.record.store_package_path(r.path);
+        r.record.card = records::card_from_texts(typed);
+        r.package = records::package_bytes(r.record.card, chain);
+        write_registration(folder, base, r);
+        return Outcome::done({.id = MessageId::PackageReady, .path = r.path});
     } catch (const FileError& error) {
-        return Outcome::failed(error.message());
+        return records::outcome_of(error);
     }
 }
 

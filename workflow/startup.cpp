@@ -1,5 +1,6 @@
 #include "workflow/startup.h"
 
+#include "records/client_base.h"
 #include "records/level_file.h"
 
 #include <string>
@@ -18,6 +19,9 @@ Outcome create_folders(const Folder& folder) {
                 records::make_folder(folder, name);
                 created.emplace_back(name);
             }
+        }
+        if (!created.empty()) {
+            records::sync_folder(folder, ""); // what is later made in them lasts only if they do
         }
     } catch (const FileError& error) {
         for (const auto& name : created) {
@@ -45,7 +49,10 @@ ScanResult startup_scan(const Folder& folder, Session& session) {
             continue;
         }
         try {
-            session.own_card = records::LevelFile::open(folder, n, false).card(records::kHolderRecord);
+            const auto level_file = records::LevelFile::open(folder, n, false);
+            if (level_file.holds_card(records::kHolderRecord)) {
+                session.own_card = level_file.card(records::kHolderRecord);
+            }
         } catch (const FileError& error) {
             keep_first(error);
         }
@@ -53,6 +60,21 @@ ScanResult startup_scan(const Folder& folder, Session& session) {
         session.working_level = static_cast<std::int16_t>(n);
     }
     return result;
+}
+
+Outcome check_client_base(const Folder& folder) {
+    try {
+        if (!records::is_present(folder, records::kClientBasePath)) {
+            return Outcome::nothing();
+        }
+        const auto base = records::File::open(folder, records::kClientBasePath, records::OpenMode::ReadOnly);
+        if (base.size() > static_cast<std::uint64_t>(records::kMaxClients) * records::kClientRecord) {
+            return Outcome::done({.id = messages::MessageId::BaseTooLong, .number = records::kMaxClients});
+        }
+    } catch (const FileError& error) {
+        return Outcome::failed(error.message());
+    }
+    return Outcome::nothing();
 }
 
 } // namespace workflow

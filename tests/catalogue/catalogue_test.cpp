@@ -27,6 +27,30 @@ TEST(Catalogue, RussianTextsOfTheMembersWork) {
         {{.id = MessageId::PackageReady, .path = "clients\\key1_1000.lvk"},
          "Файл clients\\key1_1000.lvk готов к отправке"},
         {{.id = MessageId::OrderWritten, .path = "level3.txt"}, "Контакты записаны в файл level3.txt"},
+        {{.id = MessageId::EntryInTheWay, .path = "clients\\key1_6.lvk"},
+         "Новый пакет должен называться clients\\key1_6.lvk, но это имя занято не файлом пакета (папкой или "
+         "ссылкой). Переместите clients\\key1_6.lvk из папки clients в другое место и создайте ключ снова"},
+        {{.id = MessageId::LevelFileDamaged, .path = "keys\\key1.lvk"},
+         "Файл keys\\key1.lvk повреждён: в нём нет целой записи ваших контактов"},
+        {{.id = MessageId::LinkNotWritten, .path = "keys"},
+         "Ничего не записано через keys: это ссылка, а программа не записывает файлы через ссылки"},
+        {{.id = MessageId::NotAPlainFile, .path = "level2.txt"},
+         "На месте файла level2.txt папка или другой объект, а не обычный файл: программа с ним не работает"},
+        {{.id = MessageId::SecondWindow, .path = "/home/m/Ladderwise"},
+         "Папка /home/m/Ladderwise уже открыта в другом окне Ladderwise"},
+        {{.id = MessageId::RegistrationFinished, .path = "clients\\key1_2.lvk"},
+         "Регистрация клиента, прерванная при прошлом запуске, завершена: файл clients\\key1_2.lvk готов к отправке"},
+        {{.id = MessageId::OrderFinished, .path = "level2.txt"},
+         "Заказ, прерванный при прошлом запуске, завершён: контакты записаны в файл level2.txt"},
+        {{.id = MessageId::RestoreFinished},
+         "Восстановление из резервной копии, прерванное при прошлом запуске, завершено"},
+        {{.id = MessageId::LevelFileRepaired, .path = "keys\\key1.lvk"},
+         "Файл keys\\key1.lvk был повреждён: ваши контакты записаны в него заново"},
+        {{.id = MessageId::BaseTooLong, .number = 32767},
+         "Файл base.lvk повреждён: в нём больше 32767 записей. Читаются только первые 32767"},
+        {{.id = MessageId::NoGuard, .path = "/media/ro", .reason = "Read-only file system"},
+         "Не удалось создать файл блокировки в папке /media/ro: Read-only file system. Программа не сможет "
+         "помешать второму окну Ladderwise открыть эту папку"},
     };
     for (const auto& [message, text] : cases) {
         EXPECT_EQ(russian(message), text);
@@ -45,6 +69,7 @@ TEST(Catalogue, RussianTextsOfFileSystemFailures) {
         {MessageId::CannotRemove, "Не удалось удалить "},
         {MessageId::CannotMakeFolder, "Не удалось создать папку "},
         {MessageId::CannotLookUp, "Не удалось проверить наличие файла "},
+        {MessageId::CannotSyncFolder, "Не удалось сохранить на диск папку "},
     };
     for (const auto& [id, start] : cases) {
         EXPECT_EQ(russian({.id = id, .path = "keys\\key1.lvk", .reason = "Input/output error"}),

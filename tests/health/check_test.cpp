@@ -92,7 +92,7 @@ TEST(Check, ProblemsAndFixesInWords) {
            .entry = "keys\\key1.lvk"},
           Fix::CopyCard},
          "записать карточку из keys\\key1.lvk, прежний файл сохранить в папке recovered"},
-        {{{.id = messages::MessageId::EntryInTheWay, .path = "clients\\key1_4.lvk"}, Fix::Move},
+        {{{.id = messages::MessageId::PackageNameInTheWay, .path = "clients\\key1_4.lvk"}, Fix::Move},
          "перенести в папку recovered"},
         {{{.id = messages::MessageId::PackageWithoutRecord, .path = "clients\\key1_4.lvk"}, Fix::None},
          "решать вам: исправление этого не меняет"},

@@ -155,7 +155,7 @@ const std::vector<DamagedFolder>& damaged_folders() {
                  fs::remove(t.native("clients/key1_" + std::to_string(i) + ".lvk"));
              }
          },
-         {problem(MessageId::BaseTooLong, "base.lvk", records::kMaxClients)}},
+         {problem(MessageId::BaseOverLimit, "base.lvk", records::kMaxClients)}},
         {"package cut short",
          [](const TempFolder& t) { cut(t, "clients/key1_2.lvk", 1000); },
          {problem(MessageId::PackageSize, "clients\\key1_2.lvk", 1000)}},
@@ -192,10 +192,10 @@ const std::vector<DamagedFolder>& damaged_folders() {
           problem(MessageId::StaleTemporaryFile, "clients\\~ladderwise-intent", 0, "", Fix::Move)}},
         {"a folder named like the next package",
          [](const TempFolder& t) { t.write("clients/key1_4.lvk/inside.txt", "kept"); },
-         {problem(MessageId::EntryInTheWay, "clients\\key1_4.lvk", 0, "", Fix::Move)}},
+         {problem(MessageId::PackageNameInTheWay, "clients\\key1_4.lvk", 0, "", Fix::Move)}},
         {"a dangling link named like a package",
          [](const TempFolder& t) { fs::create_symlink("nowhere", t.native("clients/key1_4.lvk")); },
-         {problem(MessageId::EntryInTheWay, "clients\\key1_4.lvk", 0, "", Fix::Move)},
+         {problem(MessageId::PackageNameInTheWay, "clients\\key1_4.lvk", 0, "", Fix::Move)},
          true},
         {"a folder in keys",
          [](const TempFolder& t) { t.make_dirs("keys/old"); },

@@ -149,7 +149,11 @@ TEST(ReceivedLevel, AFailureAtAnyCallLeavesTheLevelFileAsBeforeOrAfter) {
             outcome = add_level_file(t.folder(), 2, bytes, kNow);
         }
         const std::string now = t.read("keys/key2.lvk");
-        if (outcome.kind == Outcome::Kind::Failed) {
+        if (outcome.kind == Outcome::Kind::Failed && now == bytes) {
+            // The folder could not be synced after the rename: told as failed, the old file kept in recovered.
+            EXPECT_EQ(outcome.message->reason, std::system_category().message(EIO)) << where;
+            EXPECT_EQ(t.read("recovered/" + kStamp + "/keys/key2.lvk"), old_bytes) << where;
+        } else if (outcome.kind == Outcome::Kind::Failed) {
             EXPECT_EQ(now, old_bytes) << where;
             EXPECT_EQ(outcome.message->reason, std::system_category().message(EIO)) << where;
             for (const auto& [path, item] : inventory(t)) {

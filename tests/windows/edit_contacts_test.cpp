@@ -73,6 +73,18 @@ private slots:
         QVERIFY(!m.t.exists("keys/key3.lvk"));
     }
 
+    void a_no_break_space_in_the_other_box_is_refused() {
+        Member m;
+        Messages messages;
+        QWidget* editor = m.open();
+        const auto before = m.t.snapshot();
+        type_text(child<QWidget>(editor, "MyOther"), QString(QChar(0x00A0)));
+        click(editor, "Комманда1");
+        QCOMPARE(messages.texts.size(), 1);
+        QVERIFY(messages.texts[0].startsWith("Использованы недопустимые символы"));
+        QVERIFY(m.t.snapshot() == before);
+    }
+
     void name_locked_once_the_first_package_exists() {
         Member m;
         m.t.write("clients/key1_1.lvk", "");

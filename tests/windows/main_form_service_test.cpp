@@ -231,7 +231,9 @@ private slots:
     void the_check_after_start_tells_its_findings_in_the_notice_line() {
         TempFolder t;
         health_testing::write_healthy_folder(t);
-        t.write("level2.txt.tmp~", "left by a kill");
+        // A package no base record points to: start-up's recovery leaves it (no intent record names it), the
+        // check finds it.
+        t.write("clients/key1_4.lvk", health_testing::package_bytes(health_testing::client_card("fourth")));
         const DataPlace data;
         const auto form = started(t);
         QCOMPARE(notice(form.get()), QString());

@@ -280,6 +280,27 @@ private slots:
                                                 "програма выдаст другие адреса"));
     }
 
+    void a_no_break_space_is_refused_in_every_box() {
+        TempFolder t;
+        t.write("keys/key1.lvk", level_file_bytes(sample_chain()));
+        Messages messages;
+        const auto form = started(t);
+        const auto before = t.snapshot();
+        for (const char* box : {"ClOther", "ClEmail1"}) {
+            type(form.get(), "ClName", "client");
+            type(form.get(), box, QString("a") + QChar(0x00A0) + "b");
+            click(form.get(), "MakeKey");
+            QCOMPARE(messages.texts.last(), QString("Использованы недопустимые символы. Для ввода используйте только "
+                                                    "латинские буквы и цифры"));
+            QVERIFY2(t.snapshot() == before, box);
+            if (auto* line = qobject_cast<QLineEdit*>(child<QWidget>(form.get(), box))) {
+                line->clear();
+            } else {
+                child<QPlainTextEdit>(form.get(), box)->clear();
+            }
+        }
+    }
+
     void a_file_system_failure_is_reported() {
         TempFolder t;
         t.write("keys/key1.lvk", level_file_bytes(sample_chain()));

@@ -13,8 +13,10 @@ class YourProfitTest : public QObject {
 private slots:
     void labels_hold_the_figures_and_stay() {
         TempFolder t;
-        for (const char* p : {"keys/key1.lvk", "keys/key2.lvk", "keys/key3.lvk", "clients/key1_1.lvk",
-                              "clients/key1_2.lvk", "clients/key1_3.lvk", "clients/key2_1.lvk"}) {
+        for (const char* p : {"keys/key1.lvk", "keys/key2.lvk", "keys/key3.lvk"}) {
+            t.write(p, level_file_bytes(sample_chain())); // whole level files: an empty one would be told as damaged
+        }
+        for (const char* p : {"clients/key1_1.lvk", "clients/key1_2.lvk", "clients/key1_3.lvk", "clients/key2_1.lvk"}) {
             t.write(p, "");
         }
         auto form = started(t);

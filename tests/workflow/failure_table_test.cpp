@@ -2,15 +2,18 @@
 // file is as before; or the operation succeeded and everything was done.
 #include "catalogue/catalogue.h"
 #include "records/client_base.h"
+#include "records/intent.h"
 #include "records/level_file.h"
 #include "tests/support/temp_folder.h"
 #include "workflow/ordering.h"
 #include "workflow/own_contacts.h"
+#include "workflow/recovery.h"
 #include "workflow/refresh.h"
 #include "workflow/registration.h"
 #include "workflow/startup.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -88,9 +91,10 @@ void PrintTo(const Row& row, std::ostream* out) {
     *out << row.operation;
 }
 
-// Files left behind after the point of no return may only be leftovers of our own ("~" at the end).
-void expect_complete(const std::map<std::string, std::string>& done, const std::map<std::string, std::string>& got,
-                     const std::string& where) {
+// Files left behind after the point of no return may only be leftovers of our own (named "~ladderwise-..."), and
+// the next start's recovery removes them.
+void expect_complete(const TempFolder& t, const std::map<std::string, std::string>& done, const std::string& where) {
+    const auto got = t.snapshot();
     for (const auto& [path, bytes] : done) {
         auto it = got.find(path);
         ASSERT_NE(it, got.end()) << where << ": missing " << path;
@@ -98,9 +102,12 @@ void expect_complete(const std::map<std::string, std::string>& done, const std::
     }
     for (const auto& [path, bytes] : got) {
         if (!done.count(path)) {
-            EXPECT_EQ(path.back(), '~') << where << ": unexpected " << path;
+            EXPECT_TRUE(own_name(std::filesystem::path(path).filename().string())) << where << ": unexpected " << path;
         }
     }
+    const auto recovered = recover_folder(t.folder());
+    EXPECT_EQ(recovered.failure.kind, Outcome::Kind::Nothing) << where;
+    EXPECT_EQ(t.snapshot(), done) << where << ": after the recovery";
 }
 
 // Refresh: every file other than the level files as before; each level file's record 3 the old or the new card.
@@ -159,7 +166,7 @@ TEST_P(FailureTable, EachFailingCallIsReportedAndLeavesFilesWhole) {
                 EXPECT_EQ(s.own_card, card_before) << where;
             }
         } else {
-            expect_complete(done, after, where);
+            expect_complete(t, done, where);
         }
     }
     std::cout << "[ failures ] " << row.operation << ": " << calls << " failure points, " << reported << " reported, "

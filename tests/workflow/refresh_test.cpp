@@ -3,8 +3,11 @@
 #include "workflow/refresh.h"
 #include "workflow/startup.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
+#include <vector>
 
 using namespace records;
 using namespace testing_support;
@@ -51,14 +54,104 @@ TEST(Refresh, ALevelFileArrivingLaterReceivesTheOwnCard) {
     EXPECT_EQ(session.working_level, 1);
 }
 
-TEST(Refresh, AShortLevelFileIsWrittenAndGrows) {
-    TempFolder t;
-    t.write("keys/key1.lvk", std::string(100, 'q'));
-    Session session;
-    session.working_level = 1;
-    refresh(t.folder(), session);
-    const auto bytes = t.read("keys/key1.lvk");
-    ASSERT_EQ(bytes.size(), 456u);
-    EXPECT_EQ(bytes.substr(0, 100), std::string(100, 'q'));
-    EXPECT_EQ(bytes.substr(304), std::string(152, '\0')) << "the zero card read past the end is written back";
+namespace {
+
+std::string cut(const std::string& bytes, std::size_t length) {
+    return bytes.substr(0, length);
 }
+
+// Record 3 of an otherwise whole level file turned to zeros, as a copy that never finished leaves it.
+std::string zero_card(std::string bytes) {
+    std::fill(bytes.begin() + 304, bytes.begin() + 456, '\0');
+    return bytes;
+}
+
+// Bytes with the card laid into record 3, grown with zeros as far as needed.
+std::string with_card(std::string bytes, const ContactCard& card) {
+    if (bytes.size() < 456) {
+        bytes.resize(456, '\0');
+    }
+    card.to_bytes(bytes.data() + 304);
+    return bytes;
+}
+
+struct DamageCase {
+    const char* name;
+    std::map<int, std::string> before;      // level -> bytes
+    std::map<int, std::string> after;       // level -> bytes
+    std::vector<messages::Message> notices; // told by the first refresh
+    std::string shown_name;                 // the own card's name afterwards
+};
+
+const std::string kA = level_file_bytes(sample_chain("a"));
+const std::string kB = level_file_bytes(sample_chain("b"));
+const std::string kC = level_file_bytes(sample_chain("c"), 12);
+
+messages::Message repaired(int level) {
+    return {.id = messages::MessageId::LevelFileRepaired, .path = level_file_path(level)};
+}
+
+const DamageCase kDamageCases[] = {
+    {"level file 1 cut short takes the highest whole card",
+     {{1, cut(kA, 100)}, {2, kB}, {3, kC}},
+     {{1, with_card(cut(kA, 100), sample_chain("c")[0])}, {2, with_card(kB, sample_chain("c")[0])}, {3, kC}},
+     {repaired(1)},
+     "cmember"},
+    {"level file 1 with zeros for a card",
+     {{1, zero_card(kA)}, {2, kB}},
+     {{1, with_card(kA, sample_chain("b")[0])}, {2, kB}},
+     {repaired(1)},
+     "bmember"},
+    {"level file 1 cut in the middle of its card",
+     {{1, cut(kA, 400)}, {4, kB}},
+     {{1, with_card(cut(kA, 400), sample_chain("b")[0])}, {4, kB}},
+     {repaired(1)},
+     "bmember"},
+    {"a damaged level file 2 gets the master copy back",
+     {{1, kA}, {2, cut(kB, 303)}},
+     {{1, kA}, {2, with_card(cut(kB, 303), sample_chain("a")[0])}},
+     {repaired(2)},
+     "amember"},
+    {"nothing whole to take the card from: nothing written",
+     {{1, cut(kA, 100)}, {2, zero_card(kB)}},
+     {{1, cut(kA, 100)}, {2, zero_card(kB)}},
+     {{.id = messages::MessageId::LevelFileDamaged, .path = level_file_path(1)},
+      {.id = messages::MessageId::LevelFileDamaged, .path = level_file_path(2)}},
+     ""},
+};
+
+} // namespace
+
+class DamagedMasterCard : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedMasterCard, ADamagedLevelFileNeverSuppliesTheCardAndIsRepairedOnce) {
+    const DamageCase& c = GetParam();
+    TempFolder t;
+    for (const auto& [level, bytes] : c.before) {
+        t.write("keys/key" + std::to_string(level) + ".lvk", bytes);
+    }
+    Session session;
+    startup_scan(t.folder(), session);
+    const auto first = refresh(t.folder(), session);
+    EXPECT_EQ(first.failure.kind, messages::Outcome::Kind::Nothing);
+    EXPECT_EQ(first.notices, c.notices);
+    for (const auto& [level, bytes] : c.after) {
+        EXPECT_EQ(t.read("keys/key" + std::to_string(level) + ".lvk"), bytes) << "level " << level;
+    }
+    EXPECT_EQ(first.shown[0].bytes(), c.shown_name);
+    const auto second = refresh(t.folder(), session);
+    if (c.shown_name.empty()) {
+        EXPECT_EQ(second.notices, c.notices) << "still damaged: the window tells it once in a run";
+    } else {
+        EXPECT_TRUE(second.notices.empty()) << "repaired: nothing more to tell";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedMasterCard, ::testing::ValuesIn(kDamageCases),
+                         [](const ::testing::TestParamInfo<DamageCase>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c) {
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             }
+                             return name;
+                         });

@@ -153,16 +153,15 @@ TEST_F(Registration, AFullBaseRefusesBeforeWriting) {
     EXPECT_EQ(t.snapshot(), before);
 }
 
-TEST_F(Registration, ATakenPackageNameThatIsNotPresentIsReported) {
-    t.make_dirs("clients/key1_1.lvk"); // not present, yet the name cannot be created
+TEST_F(Registration, ATakenPackageNameThatIsNotAPackageRefusesNamingIt) {
     t.write("base.lvk", "");
+    t.write("clients/key1_1.lvk", "sold");
+    t.make_dirs("clients/key1_2.lvk"); // not present, yet the name cannot be created
     const auto before = t.snapshot();
     const auto outcome = add("c");
-    EXPECT_EQ(outcome.kind, Outcome::Kind::Failed);
-    ASSERT_TRUE(outcome.message);
-    EXPECT_EQ(outcome.message->id, MessageId::CannotCreateFile);
-    EXPECT_EQ(outcome.message->path, "clients\\key1_1.lvk");
-    EXPECT_EQ(t.snapshot(), before);
+    EXPECT_EQ(outcome.kind, Outcome::Kind::Refused);
+    EXPECT_EQ(outcome.message, (Message{.id = MessageId::EntryInTheWay, .path = "clients\\key1_2.lvk"}));
+    EXPECT_EQ(t.snapshot(), before) << "nothing written, the number not skipped";
 }
 
 TEST_F(Registration, InjectedWriteFailuresLeaveBothFilesAsBefore) {

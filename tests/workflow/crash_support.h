@@ -1,0 +1,42 @@
+// What the kill table and the power-cut table share: the writing operations, each from a folder whose base records
+// and packages match one for one; the program's start-up as the next run makes it; and the checks of a folder
+// after it: as before the operation or as after it, base and packages one for one, every order file agreeing with
+// records 8 and 9 of its level file, record 3 the same in every held level file, no temporary file.
+#pragma once
+
+#include "messages/message.h"
+#include "tests/support/temp_folder.h"
+#include "workflow/session.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace crash_testing {
+
+using testing_support::TempFolder;
+using Snapshot = std::map<std::string, std::string>;
+
+struct Operation {
+    const char* name;
+    std::function<void(TempFolder&, workflow::Session&)> prepare;
+    std::function<void(TempFolder&, workflow::Session&)> run;
+};
+
+const std::vector<Operation>& writing_operations();
+
+// The start-up of the next run, as far as it touches files: the folders, the recovery, the scan and the refresh.
+// Returns what the member is told of operations it finished.
+std::vector<messages::Message> start_up(const records::Folder& folder);
+
+// The folder's files and folders, the lock file left out.
+Snapshot files_of(const TempFolder& t);
+
+// What is wrong with the folder after the start-up; empty when nothing is.
+std::vector<std::string> inconsistencies(const TempFolder& t, const Snapshot& before, const Snapshot& done);
+
+// The operation's name as a test parameter's name.
+std::string test_name(const char* name);
+
+} // namespace crash_testing

@@ -1,0 +1,275 @@
+#include "workflow/recovery.h"
+
+#include "workflow/folder_guard.h"
+#include "workflow/ordering.h"
+#include "workflow/registration.h"
+
+#include "records/client_base.h"
+#include "records/file_names.h"
+#include "records/intent.h"
+#include "records/level_file.h"
+#include "records/numbers.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace workflow {
+
+using messages::MessageId;
+using records::Entry;
+using records::EntryKind;
+using records::FileError;
+using records::Folder;
+using records::Intent;
+
+namespace {
+
+const std::array<std::string, 3> kFolders = {"", records::kKeysFolder, records::kClientsFolder};
+
+std::string path_in(const std::string& folder, const std::string& name) {
+    return folder.empty() ? name : folder + "\\" + name;
+}
+
+bool ends_with(std::string_view text, std::string_view end) {
+    return text.size() > end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// The folders' entries; a folder that is a link lists nothing, since nothing in it is the program's.
+std::map<std::string, std::vector<Entry>> listings(const Folder& folder) {
+    std::map<std::string, std::vector<Entry>> listed;
+    for (const std::string& sub : kFolders) {
+        try {
+            listed[sub] = records::list_entries(folder, sub);
+        } catch (const FileError& error) {
+            if (error.obstacle() == records::Obstacle::None) {
+                throw;
+            }
+            listed[sub] = {};
+        }
+    }
+    return listed;
+}
+
+// The bytes of an ordinary file when it holds at most limit of them; nothing otherwise.
+std::optional<std::string> small_file(const Folder& folder, const std::string& path, std::size_t limit) {
+    if (records::entry_kind(folder, path) != EntryKind::File) {
+        return std::nullopt;
+    }
+    const auto file = records::File::open(folder, path, records::OpenMode::ReadOnly);
+    const std::uint64_t size = file.size();
+    if (size > limit) {
+        return std::nullopt;
+    }
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    bytes.resize(file.read_at(0, bytes.data(), bytes.size()));
+    return bytes;
+}
+
+class Recovery {
+public:
+    explicit Recovery(const Folder& folder) : folder_(folder) {}
+
+    void run(RecoveryResult& result) {
+        for (const auto& [sub, entries] : listings(folder_)) {
+            for (const Entry& entry : entries) {
+                if (entry.kind == EntryKind::File && records::own_name(entry.name) &&
+                    ends_with(entry.name, records::kIntentSuffix)) {
+                    const std::string path = path_in(sub, entry.name);
+                    if (const auto intent = records::read_intent(folder_, path)) {
+                        finish(*intent, result);
+                    }
+                    remove(path, sub);
+                }
+            }
+        }
+        // Once every operation is finished or undone, what is left of the program's own is a leftover.
+        for (const auto& [sub, entries] : listings(folder_)) {
+            std::set<std::string> names;
+            for (const Entry& entry : entries) {
+                names.insert(entry.name);
+            }
+            for (const Entry& entry : entries) {
+                clean(sub, entry, names);
+            }
+        }
+        for (const std::string& sub : changed_) {
+            records::sync_folder(folder_, sub);
+        }
+    }
+
+private:
+    void remove(const std::string& path, const std::string& sub) {
+        records::remove_file(folder_, path);
+        changed_.insert(sub);
+    }
+
+    void clean(const std::string& sub, const Entry& entry, const std::set<std::string>& names) {
+        if (entry.kind != EntryKind::File && entry.kind != EntryKind::Link) {
+            return;
+        }
+        const std::string path = path_in(sub, entry.name);
+        if (records::own_name(entry.name)) {
+            remove(path, sub);
+            return;
+        }
+        for (const char* end : {".tmp~", ".new~", ".old~"}) {
+            if (!ends_with(entry.name, end)) {
+                continue;
+            }
+            const std::string original = entry.name.substr(0, entry.name.size() - 5);
+            if (!records::is_program_file(path_in(sub, original))) {
+                return;
+            }
+            if (std::string_view(end) == ".old~" && names.count(original) == 0) {
+                records::rename_file(folder_, path, path_in(sub, original));
+                changed_.insert(sub);
+            } else {
+                remove(path, sub);
+            }
+            return;
+        }
+    }
+
+    void finish(const Intent& intent, RecoveryResult& result) {
+        const std::string* operation = intent.find(records::kOperationField);
+        if (!operation) {
+            return;
+        }
+        if (*operation == registration_intent::kOperation) {
+            finish_registration(intent, result);
+        } else if (*operation == order_intent::kOperation) {
+            finish_order(intent, result);
+        } else if (*operation == records::kRestoreOperation) {
+            finish_restore(result);
+        }
+    }
+
+    void finish_registration(const Intent& intent, RecoveryResult& result) {
+        namespace field = registration_intent;
+        const std::string* path = intent.find(field::kPackage);
+        const std::string* content = intent.find(field::kContent);
+        const std::string* record = intent.find(field::kRecord);
+        const auto position = intent.number(field::kPosition);
+        const auto length = intent.number(field::kLength);
+        if (!path || !content || !record || !position || !length || !records::is_program_file(*path) ||
+            !path->starts_with(std::string(records::kClientsFolder) + "\\") ||
+            content->size() != records::kPackageSize || record->size() != records::kClientRecord || *position < 1 ||
+            *position > records::kMaxClients || *length < 0) {
+            return;
+        }
+        const auto package = small_file(folder_, *path, content->size());
+        if (!package) {
+            return; // not there, or not what this registration was writing
+        }
+        if (*package != *content) {
+            if (content->starts_with(*package)) {
+                remove(*path, records::kClientsFolder); // cut short: it never became a package
+            }
+            return;
+        }
+        auto base = records::ClientBase::open(folder_);
+        const records::FreeSlot slot{*position, static_cast<std::uint64_t>(*length)};
+        const std::uint64_t now = base.length();
+        if (now >= slot.length + records::kClientRecord) {
+            std::string stored(records::kClientRecord, '\0');
+            base.read_block(slot.position, 1, stored.data());
+            if (stored != *record) {
+                return; // the base went on without it: not this registration's to change
+            }
+        } else {
+            if (now < slot.length) {
+                return; // the base is shorter than it was: not this registration's to change
+            }
+            // Missing, or cut short (the write covers what there is of it).
+            base.append(slot, records::ClientRecord::from_bytes(record->data()));
+            if (slot.length == 0) {
+                changed_.insert("");
+            }
+        }
+        result.told.push_back({.id = MessageId::RegistrationFinished, .path = *path});
+    }
+
+    void finish_order(const Intent& intent, RecoveryResult& result) {
+        namespace field = order_intent;
+        const auto level = intent.number(field::kLevel);
+        const std::string* order_file = intent.find(field::kOrderFile);
+        const std::string* temporary = intent.find(field::kTemporary);
+        const std::string* text = intent.find(field::kText);
+        const std::string* date = intent.find(field::kDate);
+        const auto count = intent.number(field::kCount);
+        if (!level || *level < records::kLowestLevel || *level >= records::kHighestLevel || !order_file ||
+            *order_file != order_file_name(static_cast<int>(*level) + 1) || !temporary ||
+            !records::own_name(*temporary) || temporary->find_first_of("\\/") != std::string::npos || !text || !date ||
+            date->size() != 8 || !count || *count < 1 || *count > records::kUplineRecords) {
+            return;
+        }
+        const bool staged = small_file(folder_, *temporary, text->size()) == *text;
+        if (!staged && small_file(folder_, *order_file, text->size()) != *text) {
+            return; // the new order file never became whole: the order did not happen
+        }
+        {
+            auto level_file = records::LevelFile::open(folder_, static_cast<int>(*level), true);
+            level_file.write_order(records::read_double(date->data()), static_cast<std::int16_t>(*count));
+            level_file.flush();
+        }
+        if (staged) {
+            const auto kind = records::entry_kind(folder_, *order_file);
+            if (kind && *kind != EntryKind::File) {
+                throw FileError::refused(*order_file, records::FileAction::Write,
+                                         *kind == EntryKind::Link ? records::Obstacle::Link
+                                                                  : records::Obstacle::NotAFile);
+            }
+            records::rename_file(folder_, *temporary, *order_file);
+            changed_.insert("");
+        }
+        result.told.push_back({.id = MessageId::OrderFinished, .path = *order_file});
+    }
+
+    // Told only when something was left to do: a restore undone in its own run leaves nothing.
+    void finish_restore(RecoveryResult& result) {
+        bool acted = false;
+        for (const auto& [sub, entries] : listings(folder_)) {
+            for (const Entry& entry : entries) {
+                if (entry.kind != EntryKind::File || entry.name.size() <= 5) {
+                    continue;
+                }
+                const std::string original = entry.name.substr(0, entry.name.size() - 5);
+                if (!records::is_program_file(path_in(sub, original))) {
+                    continue;
+                }
+                if (ends_with(entry.name, ".new~")) {
+                    records::rename_file(folder_, path_in(sub, entry.name), path_in(sub, original));
+                    changed_.insert(sub);
+                    acted = true;
+                } else if (ends_with(entry.name, ".old~")) {
+                    remove(path_in(sub, entry.name), sub);
+                    acted = true;
+                }
+            }
+        }
+        if (acted) {
+            result.told.push_back({.id = MessageId::RestoreFinished});
+        }
+    }
+
+    const Folder& folder_;
+    std::set<std::string> changed_;
+};
+
+} // namespace
+
+RecoveryResult recover_folder(const Folder& folder) {
+    RecoveryResult result;
+    const FolderWork work;
+    try {
+        Recovery(folder).run(result);
+    } catch (const FileError& error) {
+        result.failure = records::outcome_of(error);
+    }
+    return result;
+}
+
+} // namespace workflow
