@@ -229,8 +229,8 @@ void registration(benchmark::State& state) {
 void order(benchmark::State& state) {
     const auto& w = workspace(1, 0, 0);
     const std::string fresh = w.read("keys/key1.lvk");
-    const OrderFiles files{w.native(records::level_file_path(1)), w.native("level2.txt"),
-                           w.native("~floor-order.tmp"), w.native("")};
+    const OrderFiles files{w.native(records::level_file_path(1)), w.native("level2.txt"), w.native("~floor-order.tmp"),
+                           w.native("")};
     const auto undo = [&] {
         w.write("keys/key1.lvk", fresh);
         sync_path(files.level_file);
@@ -247,9 +247,8 @@ void order(benchmark::State& state) {
                        const auto outcome = workflow::order_next_level(w.folder(), 1, 46378);
                        if (!outcome.succeeded() && !failed) {
                            failed = true;
-                           failure = outcome.message
-                                         ? catalogue::text(*outcome.message, catalogue::Language::Russian)
-                                         : "an order did not succeed";
+                           failure = outcome.message ? catalogue::text(*outcome.message, catalogue::Language::Russian)
+                                                     : "an order did not succeed";
                        }
                    },
                    undo),

@@ -3,8 +3,8 @@
 // Reads only; a damaged or short file gives what it holds.
 #pragma once
 
-#include "records/contact_card.h"
 #include "messages/message.h"
+#include "records/contact_card.h"
 #include "records/file_system.h"
 #include "records/stored_text.h"
 #include "workflow/ordering.h"
@@ -48,11 +48,11 @@ struct OrderState {
 
 struct NetworkView {
     int working_level = 0;
-    ChainCard member;                    // record 3
-    std::array<ChainCard, 4> above;      // records 4..7: the sponsor, then the uplines 1..3
-    std::array<LevelClients, 7> clients; // levels 1..7
-    std::int64_t other_clients = 0;      // whole records of the client base whose level is not 1..7
-    std::vector<OrderState> levels;      // the held levels in ascending order
+    ChainCard member;                        // record 3
+    std::array<ChainCard, 4> above;          // records 4..7: the sponsor, then the uplines 1..3
+    std::array<LevelClients, 7> clients;     // levels 1..7
+    std::int64_t other_clients = 0;          // whole records of the client base whose level is not 1..7
+    std::vector<OrderState> levels;          // the held levels in ascending order
     std::vector<messages::Message> failures; // every file that could not be read
 };
 

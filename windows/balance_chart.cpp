@@ -83,9 +83,10 @@ BalanceChart::BalanceChart(const records::Folder& folder, QWidget* parent) : QWi
     heading("total_heading", "Итого", kSellColour, this)->setGeometry(90, size.height() - 42, 100, 28);
     auto* total = heading("Total", to_qstring(tools::money(balance.total)), kSellColour, this);
     total->setGeometry(200, size.height() - 42, 200, 28);
-    auto* sums = new QLabel(QString("Покупка всего: %1    Продажа всего: %2")
-                                .arg(to_qstring(tools::money(balance.buy[7])), to_qstring(tools::money(balance.sell[7]))),
-                            this);
+    auto* sums =
+        new QLabel(QString("Покупка всего: %1    Продажа всего: %2")
+                       .arg(to_qstring(tools::money(balance.buy[7])), to_qstring(tools::money(balance.sell[7]))),
+                   this);
     sums->setObjectName("sums");
     sums->setFont(named_font("MS Sans Serif", 9.75, true));
     sums->setGeometry(400, size.height() - 38, size.width() - 410, 24);

@@ -112,8 +112,7 @@ QList<ToolSection> MainForm::tool_sections() {
     return {
         {"Файлы папки",
          {
-             {"Проверка файлов", tool_names::kCheckFiles, QKeySequence(Qt::Key_F5),
-              [this] { open_health(); }},
+             {"Проверка файлов", tool_names::kCheckFiles, QKeySequence(Qt::Key_F5), [this] { open_health(); }},
              {"Добавить файл уровня…", tool_names::kAddLevelFile, QKeySequence(Qt::CTRL | Qt::Key_L),
               [this] { choose_level_file(); }},
              {"Резервная копия", tool_names::kBackUp, QKeySequence(Qt::CTRL | Qt::Key_B),

@@ -53,7 +53,8 @@ TEST(NetworkView, ChainClientsAndOrderStatesOfAFolder) {
     EXPECT_EQ(v.above[3].record, 7);
     EXPECT_TRUE(v.above[3].whole);
 
-    EXPECT_EQ(v.clients[0].names, (std::vector<records::StoredText>{records::StoredText("ann"), records::StoredText("cid")}));
+    EXPECT_EQ(v.clients[0].names,
+              (std::vector<records::StoredText>{records::StoredText("ann"), records::StoredText("cid")}));
     EXPECT_EQ(v.clients[1].names, (std::vector<records::StoredText>{records::StoredText("bob")}));
     EXPECT_TRUE(v.clients[2].names.empty());
     EXPECT_EQ(v.clients[6].level, 7);

@@ -140,7 +140,7 @@ private slots:
         click(window, names::kRepair);
         QCOMPARE(t.read("keys/key2.lvk").substr(2 * 152, 152), t.read("keys/key1.lvk").substr(2 * 152, 152));
         QCOMPARE(child<QTableWidget>(window, names::kProblems)->rowCount(), 1); // records 4 to 7 stay empty
-        QCOMPARE(notice->text(), QString()); // the window tells the rest
+        QCOMPARE(notice->text(), QString());                                    // the window tells the rest
     }
 };
 
