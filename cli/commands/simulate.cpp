@@ -46,15 +46,16 @@ std::string as_text(const tools::ProjectionRequest& request, const tools::Projec
                       ", начальное значение: " + std::to_string(request.seed) + "\n\n";
     const std::string head =
         pad_right("среднее", 14) + pad_right("5%", 12) + pad_right("50%", 12) + pad_right("95%", 12);
-    out += pad_left("Клиенты", 10) + head + '\n';
+    const auto level = [](std::size_t i) { return pad_left(std::to_string(i + 1) + " уровень", 12); };
+    out += pad_left("Клиенты", 12) + head + '\n';
     for (std::size_t i = 0; i < p.levels.size(); ++i) {
-        out += pad_left("Level " + std::to_string(i + 1), 10) + spread_text(p.levels[i].clients) + '\n';
+        out += level(i) + spread_text(p.levels[i].clients) + '\n';
     }
-    out += '\n' + pad_left("Доллары", 10) + head + '\n';
+    out += '\n' + pad_left("Доллары", 12) + head + '\n';
     for (std::size_t i = 0; i < p.levels.size(); ++i) {
-        out += pad_left("Level " + std::to_string(i + 1), 10) + spread_text(p.levels[i].dollars) + '\n';
+        out += level(i) + spread_text(p.levels[i].dollars) + '\n';
     }
-    out += pad_left("Total", 10) + spread_text(p.total.dollars) + '\n';
+    out += pad_left("Итого", 12) + spread_text(p.total.dollars) + '\n';
     return out;
 }
 

@@ -13,8 +13,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace records;
 using namespace testing_support;
@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"CR LF stays", Field::Other, "a\r\nb", "a\r\nb", false, false},
         TypedCase{"a line break counts two", Field::Other, std::string(48, 'o') + "\nx", std::string(48, 'o') + "\r\n",
                   true, false},
-        TypedCase{"a line break is never split", Field::Other, std::string(49, 'o') + "\nx", std::string(49, 'o'),
-                  true, false},
+        TypedCase{"a line break is never split", Field::Other, std::string(49, 'o') + "\nx", std::string(49, 'o'), true,
+                  false},
         TypedCase{"a tab in Other", Field::Other, "a\tb", "a\tb", false, false},
         TypedCase{"a tab in a name", Field::Name, "a\tb", "a\tb", false, true},
         TypedCase{"a line break in an address", Field::Email1, "a\nb", "a\r\nb", false, true},
@@ -260,11 +260,10 @@ TEST_F(Importing, RegistersAsTheButtonDoesOneByOne) {
     EXPECT_EQ(report.outcomes[1], Outcome::refused({.id = MessageId::EnterName}));
     EXPECT_EQ(report.outcomes[2], Outcome::done({.id = MessageId::PackageReady, .path = "clients\\key2_2.lvk"}));
     Session at_two = session;
-    EXPECT_EQ(t.snapshot(),
-              one_by_one(at_two,
-                         {texts({"one", "one@example.org", "", "", "", "line\r\nbreak"}),
-                          texts({"two", "", "", "", "", std::string(50, 'o')})},
-                         lay_down));
+    EXPECT_EQ(t.snapshot(), one_by_one(at_two,
+                                       {texts({"one", "one@example.org", "", "", "", "line\r\nbreak"}),
+                                        texts({"two", "", "", "", "", std::string(50, 'o')})},
+                                       lay_down));
 }
 
 TEST_F(Importing, RefreshesTheOwnCardAfterwards) {
