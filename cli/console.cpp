@@ -55,7 +55,7 @@ int Console::finish(int status) {
     out_.flush();
     if (!out_) {
         const int code = errno != 0 ? errno : EIO;
-        tell({.id = messages::MessageId::CannotWriteOutput, .reason = std::system_category().message(code)});
+        tell({.id = messages::MessageId::CannotWriteOutput, .reason = std::generic_category().message(code)});
         return kCouldNotRun;
     }
     return status;

@@ -37,7 +37,7 @@ std::optional<std::vector<workflow::ImportContact>> read_contact_file(Context& c
     if (!file) {
         context.console.tell({.id = messages::MessageId::CannotOpenFile,
                               .path = path,
-                              .reason = std::system_category().message(EINVAL)});
+                              .reason = std::generic_category().message(EINVAL)});
         return std::nullopt;
     }
     std::string bytes;

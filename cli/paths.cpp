@@ -14,18 +14,21 @@ std::optional<NamedFile> named_file(std::string_view utf8) {
     if (name.empty() || name == "." || name == "..") {
         return std::nullopt;
     }
-    // The file layer takes names in the system's narrow form and turns "\" into a separator.
     std::string narrow;
     try {
         narrow = name.string();
     } catch (const std::exception&) {
         return std::nullopt; // a name the narrow form cannot hold (Windows)
     }
-    if (narrow.find('\\') != std::string::npos) {
+    const std::filesystem::path parent = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+    NamedFile file{records::Folder(parent), narrow, std::string(utf8)};
+    // The file layer takes names in the system's narrow form and turns "\" into a separator: a name it would
+    // read as another file (one holding "\" on POSIX, one outside the narrow character set on Windows) is refused
+    // rather than written elsewhere.
+    if (file.folder.native(file.name) != parent / name) {
         return std::nullopt;
     }
-    const std::filesystem::path parent = path.parent_path();
-    return NamedFile{records::Folder(parent.empty() ? std::filesystem::path(".") : parent), narrow, std::string(utf8)};
+    return file;
 }
 
 } // namespace cli

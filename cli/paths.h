@@ -21,8 +21,9 @@ struct NamedFile {
     std::string shown;      // the path as the member typed it, for messages
 };
 
-// Nothing for a path without a file name ("", "dir/"), or for a name the file layer would read as a path
-// (one holding "\" where the system does not separate folders by it).
+// Nothing for a path without a file name ("", "dir/"), or for a name the file layer would take for another one
+// (holding "\" where the system does not separate folders by it, or, on Windows, characters outside the narrow
+// character set).
 std::optional<NamedFile> named_file(std::string_view utf8);
 
 } // namespace cli

@@ -88,8 +88,9 @@ int run(Context& context, const Arguments& arguments) {
     if (const auto output = arguments.value("-o")) {
         const auto target = named_file(*output);
         if (!target) {
-            context.console.tell(
-                {.id = MessageId::CannotCreateFile, .path = *output, .reason = std::system_category().message(EINVAL)});
+            context.console.tell({.id = MessageId::CannotCreateFile,
+                                  .path = *output,
+                                  .reason = std::generic_category().message(EINVAL)});
             return kCouldNotRun;
         }
         return backup_to(context, *target);

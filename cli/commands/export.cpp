@@ -32,7 +32,7 @@ int run(Context& context, const Arguments& arguments) {
         if (!target) {
             context.console.tell({.id = messages::MessageId::CannotCreateFile,
                                   .path = *output,
-                                  .reason = std::system_category().message(EINVAL)});
+                                  .reason = std::generic_category().message(EINVAL)});
             return kCouldNotRun;
         }
     }

@@ -194,6 +194,17 @@ TEST_F(Listing, AnExportThatCannotBeWrittenSaysWhyAndLeavesNothing) {
                               .reason = std::system_category().message(ENOENT)}) +
                            "\n");
 
+    // A name the file layer would take for a path below a folder "a" is refused, not written there.
+    t.make_dirs("a");
+    const std::string odd = t.folder().root().string() + "/a\\b.csv";
+    const CliRun refused = run_in(t, {"export", "--format", "csv", "-o", odd});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(
+        refused.err,
+        words({.id = MessageId::CannotCreateFile, .path = odd, .reason = std::generic_category().message(EINVAL)}) +
+            "\n");
+    EXPECT_EQ(t.snapshot().count("a/b.csv"), 0u);
+
     // A folder in the target's place: the rename is refused, the target stays, no temporary file is left.
     t.make_dirs("taken.csv");
     const CliRun onto_folder = run_in(t, {"export", "--format", "csv", "-o", t.native("taken.csv").string()});
