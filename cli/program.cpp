@@ -3,6 +3,7 @@
 #include "cli/command_table.h"
 #include "cli/paths.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <span>
@@ -15,22 +16,14 @@ using messages::MessageId;
 
 namespace {
 
-constexpr std::string_view kProgram = "ladderwise-cli";
-
-std::string usage_line(const Command& command, std::string_view lead) {
-    std::string line(lead);
-    line += kProgram;
-    line += " [-C FOLDER] ";
+std::string command_usage(const Command& command) {
+    std::string line = "Usage: ladderwise-cli [-C FOLDER] ";
     line += command.name;
     if (!command.synopsis.empty()) {
         line += ' ';
         line += command.synopsis;
     }
     return line + '\n';
-}
-
-std::string command_usage(const Command& command) {
-    return usage_line(command, "Usage: ");
 }
 
 std::string command_help(const Command& command) {
@@ -49,7 +42,7 @@ std::optional<records::Folder> working_folder(const std::string& named, Console&
     const std::string shown = named.empty() ? "." : named;
     std::error_code error;
     const bool folder = std::filesystem::is_directory(root, error);
-    if (error && error != std::errc::no_such_file_or_directory) {
+    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory) {
         console.tell({.id = MessageId::CannotLookUp, .path = shown, .reason = error.message()});
         return std::nullopt;
     }
@@ -84,9 +77,8 @@ int run_command(const Command& command, std::span<const std::string> args, const
 } // namespace
 
 std::string program_usage() {
-    std::string usage = "Usage: ladderwise-cli [-C FOLDER] COMMAND [OPTIONS]\n"
-                        "       ladderwise-cli --help | --version\n";
-    return usage;
+    return "Usage: ladderwise-cli [-C FOLDER] COMMAND [OPTIONS]\n"
+           "       ladderwise-cli --help | --version\n";
 }
 
 std::string program_help() {

@@ -13,7 +13,7 @@ namespace cli {
 int run_program(const std::vector<std::string>& args, Console& console);
 
 std::string program_help();
-// The usage lines of the program, or of one command.
+// The program's usage lines, which follow a wrong argument.
 std::string program_usage();
 std::string version_text();
 
