@@ -87,12 +87,22 @@ TEST_F(Import, RegistersAfterThePreviewAndSumsUp) {
     EXPECT_NE(again.out.find("Зарегистрировано: 0\n"), std::string::npos) << again.out;
 }
 
-TEST_F(Import, AVCardAtTheLevelAskedFor) {
-    t.write("cards.vcf", "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:dave\r\nEMAIL:dave@example.org\r\n"
-                         "IMPP:icq:123456\r\nNOTE:likes\\, commas\\; and more\r\nEND:VCARD\r\n"
-                         "begin:vcard\r\nVERSION:2.1\r\nN:Smith;Erin\r\nX-ICQ:777\r\nX-WMID:Z42\r\nend:vcard\r\n");
+TEST_F(Import, VCardsAtTheLevelAskedFor) {
+    t.write("cards.vcf",
+            "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:dave\r\nEMAIL:dave@example.org\r\n"
+            "IMPP:icq:123456\r\nNOTE:likes\\, commas\\; and more\r\nEND:VCARD\r\n"
+            "begin:vcard\r\nVERSION:2.1\r\nN:Smith;Erin\r\nX-ICQ:777\r\nX-WMID:Z42\r\nend:vcard\r\n"
+            "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=D0=98=D0=B2=D0=B0=D0=BD\r\n"
+            "END:VCARD\r\n"
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:dave\r\nEND:VCARD\r\n");
     const CliRun run = run_in(t, {"import", t.native("cards.vcf").string(), "--level", "1"});
-    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find("Зарегистрировано: 2\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  3 (строка 14) Иван: " + words({.id = MessageId::BadCharacters}) + "\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("  4 (строка 18) dave: " + words({.id = MessageId::NameTaken}) + "\n"), std::string::npos)
+        << run.out;
     const CliRun listed = run_in(t, {"list", "--format", "csv"});
     EXPECT_EQ(listed.out, "Level,Name,Email1,Email2,ICQ,WMID,Other,Package\r\n"
                           "1,dave,dave@example.org,,123456,,\"likes, commas; and more\",clients\\key1_1.lvk\r\n"
