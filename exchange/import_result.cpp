@@ -2,37 +2,45 @@
 
 namespace exchange {
 
-namespace {
-std::string reason(ImportProblem problem) {
-    switch (problem) {
-    case ImportProblem::FileTooLarge:
-        return "файл больше " + std::to_string(kMaxImportBytes >> 20) + " МБ";
-    case ImportProblem::FieldTooLong:
-        return "поле длиннее " + std::to_string(kMaxImportField) + " байт";
-    case ImportProblem::TooManyColumns:
-        return "столбцов больше " + std::to_string(kMaxImportColumns);
-    case ImportProblem::TooManyContacts:
-        return "контактов больше " + std::to_string(kMaxImportContacts);
-    case ImportProblem::Utf16:
-        return "файл в кодировке UTF-16; сохраните его в UTF-8";
-    case ImportProblem::InvalidUtf8:
-        return "файл помечен как UTF-8, но содержит недопустимые байты";
-    case ImportProblem::NoNameColumn:
-        return "в заголовке нет столбца с именем (Name, Имя, Display Name, Full Name или First Name и Last Name)";
-    case ImportProblem::UnclosedQuote:
-        return "кавычка не закрыта до конца файла";
-    case ImportProblem::NoCards:
-        return "в файле нет ни одной карточки vCard (BEGIN:VCARD)";
-    case ImportProblem::UnclosedCard:
-        return "карточка не закрыта строкой END:VCARD";
-    }
-    return {};
-}
-} // namespace
+using messages::MessageId;
 
-std::string describe(const ImportError& error) {
-    const std::string text = reason(error.problem);
-    return error.line > 0 ? "строка " + std::to_string(error.line) + ": " + text : text;
+messages::Message import_error_message(const ImportError& error, std::string path) {
+    messages::Message message{.path = std::move(path), .number = error.line};
+    switch (error.problem) {
+    case ImportProblem::FileTooLarge:
+        message.id = MessageId::ImportFileTooLarge;
+        message.number = static_cast<std::int64_t>(kMaxImportBytes >> 20);
+        break;
+    case ImportProblem::FieldTooLong:
+        message.id = MessageId::ImportFieldTooLong;
+        break;
+    case ImportProblem::TooManyColumns:
+        message.id = MessageId::ImportTooManyColumns;
+        break;
+    case ImportProblem::TooManyContacts:
+        message.id = MessageId::ImportTooManyContacts;
+        message.number = static_cast<std::int64_t>(kMaxImportContacts);
+        break;
+    case ImportProblem::Utf16:
+        message.id = MessageId::ImportUtf16;
+        break;
+    case ImportProblem::InvalidUtf8:
+        message.id = MessageId::ImportInvalidUtf8;
+        break;
+    case ImportProblem::NoNameColumn:
+        message.id = MessageId::ImportNoNameColumn;
+        break;
+    case ImportProblem::UnclosedQuote:
+        message.id = MessageId::ImportUnclosedQuote;
+        break;
+    case ImportProblem::NoCards:
+        message.id = MessageId::ImportNoCards;
+        break;
+    case ImportProblem::UnclosedCard:
+        message.id = MessageId::ImportUnclosedCard;
+        break;
+    }
+    return message;
 }
 
 } // namespace exchange

@@ -1,7 +1,9 @@
 // What the readers of contact files from other programs give: the six texts of each contact in UTF-8, or the
-// reason the whole file is refused and the line it was found on. The caller converts the texts to windows-1251 and
-// applies the card rules.
+// reason the whole file is refused and the line it was found on, as a message for the catalogue to put into words.
+// The caller converts the texts to windows-1251 and applies the card rules.
 #pragma once
+
+#include "messages/message.h"
 
 #include <array>
 #include <cstddef>
@@ -55,8 +57,8 @@ struct ImportResult {
     bool ok() const { return !error; }
 };
 
-// The reason in the member's language (UTF-8), with the line when there is one, e.g.
-// "строка 12: поле длиннее 65536 байт".
-std::string describe(const ImportError& error);
+// What the member is told about a file refused as a whole: path is the file as the member named it; the message
+// carries the line where the reason was found, or the limit the file goes beyond.
+messages::Message import_error_message(const ImportError& error, std::string path);
 
 } // namespace exchange

@@ -26,6 +26,7 @@ struct Outcome {
     static Outcome failed(Message message) { return {Kind::Failed, std::move(message)}; }
 
     bool succeeded() const { return kind == Kind::Done; }
+    friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
 // A value read from the working folder, with the failure that cut the reading short (Nothing when there was none).

@@ -137,4 +137,9 @@ void ClientBase::append(const FreeSlot& slot, ClientRecord record) {
     }
 }
 
+void ClientBase::take_back(const FreeSlot& slot) {
+    records_.file().resize(slot.length);
+    records_.flush();
+}
+
 } // namespace records

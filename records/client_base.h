@@ -91,6 +91,8 @@ public:
     // Writes the record into the slot with Number set to its position. On a failure the base goes back to the
     // slot's length, so no partly written record stays behind.
     void append(const FreeSlot& slot, ClientRecord record);
+    // Takes back an append whose operation failed at a later step: the base goes back to the slot's length.
+    void take_back(const FreeSlot& slot);
 
     // Visits records 1..count in order, reading the file sequentially in large blocks; stops when visit returns
     // false. Bytes past the end of the file read as zeros.

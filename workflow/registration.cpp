@@ -82,6 +82,7 @@ void write_registration(const Folder& folder, std::optional<ClientBase>& base, c
         }
     }();
     bool created = false;
+    bool appended = false;
     try {
         records::write_package(folder, r.path, r.package);
         created = true;
@@ -90,10 +91,15 @@ void write_registration(const Folder& folder, std::optional<ClientBase>& base, c
             base.emplace(ClientBase::open(folder));
         }
         base->append(r.slot, r.record);
+        appended = true;
         if (r.slot.length == 0) {
             records::sync_folder(folder, ""); // base.lvk may be new: its name must last too
         }
     } catch (const FileError&) {
+        // The record goes before the package, so that no record is ever left pointing at a missing package.
+        if (appended) {
+            records::best_effort([&] { base->take_back(r.slot); });
+        }
         if (created) {
             records::best_effort([&] { records::remove_file(folder, r.path); });
         }

@@ -1,6 +1,10 @@
 #include "catalogue/catalogue.h"
+#include "records/level_file.h"
+#include "tools/projection.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 
 using catalogue::Language;
 using messages::Message;
@@ -90,4 +94,35 @@ TEST(Catalogue, EveryMessageHasATextInEveryLanguage) {
 TEST(Catalogue, ArgumentsAreNeverReadAsPlaceholders) {
     EXPECT_EQ(russian({.id = MessageId::CannotOpenFile, .path = "{reason}", .reason = "{path} {x"}),
               "Не удалось открыть файл {reason}: {path} {x");
+}
+
+TEST(Catalogue, RussianTextsOfTheCommandLineAndTheImport) {
+    const std::pair<Message, const char*> cases[] = {
+        {{.id = MessageId::LevelNotHeld, .number = 3}, "Уровня 3 у вас нет"},
+        {{.id = MessageId::NotYetEligible, .number = 3},
+         "Следующий уровень пока заказать нельзя: сначала должны быть проданы 3 ключа этого уровня"},
+        {{.id = MessageId::NameTooLong, .number = 20}, "Текст поля «Имя/Логин» длиннее 20 символов"},
+        {{.id = MessageId::OtherCut, .number = 50}, "Текст поля «Дополнительно» обрезан до 50 символов"},
+        {{.id = MessageId::EnterQuantity}, "Enter quantity of clients"},
+        {{.id = MessageId::ImportUnclosedCard, .path = "a.vcf", .number = 7},
+         "Файл a.vcf не прочитан: строка 7: карточка не закрыта строкой END:VCARD"},
+        {{.id = MessageId::FolderLocked, .path = "/home/m/Ladderwise"},
+         "Рабочая папка /home/m/Ladderwise занята окном Ladderwise: закройте его и повторите"},
+        {{.id = MessageId::CannotLockFolder, .path = "d", .reason = "Read-only file system"},
+         "Не удалось занять рабочую папку d: Read-only file system"},
+        {{.id = MessageId::UnknownOption, .reason = "--levle"}, "Неизвестный параметр --levle"},
+    };
+    for (const auto& [message, text] : cases) {
+        EXPECT_EQ(russian(message), text);
+    }
+}
+
+// The texts that name a range say the range the rules use.
+TEST(Catalogue, RangesInTheTextsAreTheRulesOwn) {
+    const auto levels = "от " + std::to_string(records::kLowestLevel) + " до " + std::to_string(records::kHighestLevel);
+    EXPECT_NE(russian({.id = MessageId::LevelOutOfRange}).find(levels), std::string::npos);
+    const auto runs = "от " + std::to_string(tools::kFewestRuns) + " до " + std::to_string(tools::kMostRuns);
+    EXPECT_NE(russian({.id = MessageId::RunsOutOfRange}).find(runs), std::string::npos);
+    const auto seeds = "от 0 до " + std::to_string(std::numeric_limits<std::uint64_t>::max());
+    EXPECT_NE(russian({.id = MessageId::BadSeed}).find(seeds), std::string::npos);
 }

@@ -2,6 +2,7 @@
 #include "exchange/csv.h"
 
 #include "records/cp1251.h"
+#include "tests/exchange/import_text.h"
 #include "tests/support/printable.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ TEST(CsvReader, ReadsAnOutlookStyleHeader) {
                                   "Ivan,,Petrov,ivan@example.org,ivan2@example.org,\"line one\r\nline two\",+7 1\r\n"
                                   ",,Sidorov,,,,\r\n"
                                   "Olga,,,olga@example.org,,\"says \"\"hi\"\", twice\",\r\n");
-    ASSERT_TRUE(result.ok()) << describe(*result.error);
+    ASSERT_TRUE(result.ok()) << exchange_testing::import_text(*result.error);
     EXPECT_EQ(result.encoding, SourceEncoding::Utf8);
     EXPECT_EQ(texts(result), (std::vector<Texts>{{"Ivan Petrov", "ivan@example.org", "ivan2@example.org", "", "",
                                                   "line one\r\nline two"},
@@ -48,7 +49,7 @@ class CsvHeaders : public ::testing::TestWithParam<HeaderCase> {};
 
 TEST_P(CsvHeaders, NameTheColumnsInAnyOrderAndCase) {
     const auto result = parse_csv(GetParam().file);
-    ASSERT_TRUE(result.ok()) << describe(*result.error);
+    ASSERT_TRUE(result.ok()) << exchange_testing::import_text(*result.error);
     ASSERT_FALSE(result.contacts.empty());
     EXPECT_EQ(result.contacts[0].texts, GetParam().first);
 }
@@ -90,7 +91,7 @@ TEST(CsvReader, RemovesTheExcelMarkOnlyWhereTheExcelDialectPutsIt) {
 TEST(CsvReader, ReadsWindows1251WhenTheBytesAreNotUtf8) {
     const auto result =
         parse_csv(records::cp1251::stored_text("Имя;E-mail;Примечание\r\nИван;i@x;звонить\r\n").bytes());
-    ASSERT_TRUE(result.ok()) << describe(*result.error);
+    ASSERT_TRUE(result.ok()) << exchange_testing::import_text(*result.error);
     EXPECT_EQ(result.encoding, SourceEncoding::Windows1251);
     EXPECT_EQ(texts(result), (std::vector<Texts>{{"Иван", "i@x", "", "", "", ""}}));
 }
@@ -112,7 +113,7 @@ TEST_P(CsvRefused, NamesTheReasonAndTheLine) {
     ASSERT_FALSE(result.ok());
     EXPECT_TRUE(result.contacts.empty());
     EXPECT_EQ(result.error->problem, GetParam().problem);
-    EXPECT_EQ(result.error->line, GetParam().line) << describe(*result.error);
+    EXPECT_EQ(result.error->line, GetParam().line) << exchange_testing::import_text(*result.error);
 }
 
 std::string rows(std::size_t count) {
@@ -146,8 +147,12 @@ TEST(CsvReader, TakesAFullBaseOfContacts) {
 }
 
 TEST(CsvReader, DescribesAReasonWithItsLine) {
-    EXPECT_EQ(describe({ImportProblem::UnclosedQuote, 12}), "строка 12: кавычка не закрыта до конца файла");
-    EXPECT_EQ(describe({ImportProblem::FileTooLarge, 0}), "файл больше 64 МБ");
+    using exchange_testing::import_text;
+    EXPECT_EQ(import_text({ImportProblem::UnclosedQuote, 12}, "a.csv"),
+              "Файл a.csv не прочитан: строка 12: кавычка не закрыта до конца файла");
+    EXPECT_EQ(import_text({ImportProblem::FileTooLarge, 0}, "a.csv"), "Файл a.csv не прочитан: он больше 64 МБ");
+    EXPECT_EQ(import_text({ImportProblem::TooManyContacts, 32769}, "a.csv"),
+              "Файл a.csv не прочитан: в нём больше 32767 контактов");
 }
 
 } // namespace

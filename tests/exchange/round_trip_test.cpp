@@ -3,6 +3,7 @@
 #include "exchange/export_format.h"
 #include "exchange/vcard.h"
 #include "tests/exchange/exchange_support.h"
+#include "tests/exchange/import_text.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ TEST_P(RoundTrip, GivesTheSameSixTexts) {
     const auto rows = read_client_rows(records::ClientBase::open(t.folder())).rows;
     const std::string file = write_export(rows, GetParam());
     const auto parsed = GetParam() == ExportFormat::VCard ? parse_vcard(file) : parse_csv(file);
-    ASSERT_TRUE(parsed.ok()) << describe(*parsed.error);
+    ASSERT_TRUE(parsed.ok()) << exchange_testing::import_text(*parsed.error);
     ASSERT_EQ(parsed.contacts.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(parsed.contacts[i].texts, rows[i].card) << "client " << i + 1;

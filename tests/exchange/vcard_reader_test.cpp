@@ -3,6 +3,7 @@
 #include "exchange/vcard.h"
 
 #include "records/cp1251.h"
+#include "tests/exchange/import_text.h"
 #include "tests/support/printable.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ std::string cp1251(const std::string& utf8) {
 }
 
 ParsedContact only(const ImportResult& result) {
-    EXPECT_TRUE(result.ok()) << (result.error ? describe(*result.error) : "");
+    EXPECT_TRUE(result.ok()) << (result.error ? exchange_testing::import_text(*result.error) : "");
     EXPECT_EQ(result.contacts.size(), 1u);
     return result.contacts.empty() ? ParsedContact{} : result.contacts[0];
 }
@@ -123,7 +124,7 @@ TEST(VCardReader, SeveralCardsWithTheirLinesSkippingCardsInsideCards) {
                     "begin:vcard\r\nversion:3.0\r\nfn:Two\r\nPHOTO;ENCODING=b;TYPE=JPEG:" +
                     std::string(200000, 'A') + "\r\nNOTE;ENCODING=b:" + "0J/RgNC40LLQtdGC" + // "Привет" in UTF-8
                     "\r\nend:vcard\r\n");
-    ASSERT_TRUE(result.ok()) << describe(*result.error);
+    ASSERT_TRUE(result.ok()) << exchange_testing::import_text(*result.error);
     ASSERT_EQ(result.contacts.size(), 2u);
     EXPECT_EQ(result.contacts[0].texts, (Texts{"One", "one@example.org", "", "", "", ""}));
     EXPECT_EQ(result.contacts[0].line, 2);
@@ -157,7 +158,7 @@ TEST_P(VCardRefused, NamesTheReasonAndTheLine) {
     ASSERT_FALSE(result.ok());
     EXPECT_TRUE(result.contacts.empty());
     EXPECT_EQ(result.error->problem, GetParam().problem);
-    EXPECT_EQ(result.error->line, GetParam().line) << describe(*result.error);
+    EXPECT_EQ(result.error->line, GetParam().line) << exchange_testing::import_text(*result.error);
 }
 
 std::string cards(std::size_t count) {

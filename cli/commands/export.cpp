@@ -1,0 +1,68 @@
+// export: the client base, or the part --level and --match choose, in a format of other programs, to a file
+// written whole or not at all, or to standard output.
+#include "cli/client_selection.h"
+#include "cli/command.h"
+#include "cli/file_output.h"
+#include "cli/values.h"
+#include "exchange/export_format.h"
+
+#include <cerrno>
+#include <ostream>
+#include <system_error>
+
+namespace cli {
+namespace {
+
+constexpr OptionSpec kOptions[] = {{"--format", true}, {"--level", true}, {"--match", true}, {"-o", true}};
+
+int run(Context& context, const Arguments& arguments) {
+    if (!arguments.has("--format")) {
+        return context.console.wrong({.id = messages::MessageId::MissingOption, .reason = "--format"}, context.usage);
+    }
+    const auto level = level_option(arguments);
+    const auto format = format_option(arguments, {"csv", "csv-excel", "vcard", "json"});
+    for (const auto* problem : {std::get_if<messages::Message>(&level), std::get_if<messages::Message>(&format)}) {
+        if (problem) {
+            return context.console.wrong(*problem, context.usage);
+        }
+    }
+    std::optional<NamedFile> target;
+    if (const auto output = arguments.value("-o")) {
+        target = named_file(*output);
+        if (!target) {
+            context.console.tell({.id = messages::MessageId::CannotCreateFile,
+                                  .path = *output,
+                                  .reason = std::generic_category().message(EINVAL)});
+            return kCouldNotRun;
+        }
+    }
+    const auto rows =
+        select_clients(context, std::get<std::optional<int>>(level), arguments.value("--match").value_or(""));
+    if (!rows) {
+        return kCouldNotRun;
+    }
+    const std::string bytes =
+        exchange::write_export(rows->rows, *exchange::format_named(std::get<std::string>(format)));
+    if (!target) {
+        context.console.out() << bytes;
+        return kDone;
+    }
+    return context.console.report(write_named_file(*target, bytes));
+}
+
+} // namespace
+
+extern const Command kExport{
+    .name = "export",
+    .synopsis = "--format csv|csv-excel|vcard|json [--level N] [--match TEXT] [-o FILE]",
+    .summary = "Writes the client base, or the clients chosen, in a format of other programs.",
+    .details = "  --format NAME  csv (RFC 4180, UTF-8), csv-excel (UTF-8 with a byte-order mark, ';' between\n"
+               "                 fields, formulas kept as text), vcard (vCard 3.0) or json\n"
+               "  --level N      only the clients of level N (1 to 7); all levels without it\n"
+               "  --match TEXT   only the clients any of whose fields holds TEXT, as list --match\n"
+               "  -o FILE        write FILE (replaced whole, never left half written); standard output without it",
+    .options = kOptions,
+    .run = run,
+};
+
+} // namespace cli

@@ -1,0 +1,86 @@
+// register: what "Создать ключ" does, with the values as typed into the client entry's boxes, then the refresh
+// of the own card that follows it in the window.
+#include "cli/command.h"
+#include "cli/values.h"
+#include "cli/working_folder.h"
+#include "workflow/import.h"
+#include "workflow/refresh.h"
+#include "workflow/registration.h"
+
+#include <ostream>
+
+namespace cli {
+namespace {
+
+using messages::MessageId;
+using messages::Outcome;
+
+constexpr OptionSpec kOptions[] = {{"--name", true}, {"--email1", true}, {"--email2", true}, {"--icq", true},
+                                   {"--wmid", true}, {"--other", true},  {"--level", true}};
+constexpr const char* kFieldOptions[] = {"--name", "--email1", "--email2", "--icq", "--wmid", "--other"};
+
+int run(Context& context, const Arguments& arguments) {
+    Console& console = context.console;
+    if (!arguments.has("--name")) {
+        return console.wrong({.id = MessageId::MissingOption, .reason = "--name"}, context.usage);
+    }
+    const auto level = level_option(arguments);
+    if (const auto* problem = std::get_if<messages::Message>(&level)) {
+        return console.wrong(*problem, context.usage);
+    }
+    std::array<std::string, 6> values;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] = arguments.value(kFieldOptions[i]).value_or("");
+    }
+    // A box holds no more than its field: a longer value is a wrong argument, never cut.
+    const workflow::TypedContact typed = workflow::typed_contact(values);
+    for (const records::Field f : records::kCardFields) {
+        if (typed.longer[static_cast<std::size_t>(f)]) {
+            return console.wrong(workflow::too_long(f), context.usage);
+        }
+    }
+
+    const auto lock = lock_folder(context);
+    if (!lock) {
+        return kCouldNotRun;
+    }
+    auto start = start_session(context, std::get<std::optional<int>>(level), true);
+    if (!start.session) {
+        return start.status;
+    }
+    // The window's own order of refusals; the rule is judged on the characters as given, before a character
+    // windows-1251 lacks would become a "?" that passes it.
+    if (typed.texts[0].empty()) {
+        return console.report(Outcome::refused({.id = MessageId::EnterName}));
+    }
+    if (typed.outside_rule) {
+        return console.report(Outcome::refused({.id = MessageId::BadCharacters}));
+    }
+    const Outcome registered = workflow::register_client(context.folder, *start.session, typed.texts);
+    const int status = console.report(registered);
+    if (!registered.succeeded()) {
+        return status;
+    }
+    console.out() << registered.message->path << '\n';
+    const auto refreshed = workflow::refresh(context.folder, *start.session);
+    return refreshed.failure.kind == Outcome::Kind::Failed ? console.report(refreshed.failure) : kDone;
+}
+
+} // namespace
+
+extern const Command kRegister{
+    .name = "register",
+    .synopsis = "--name NAME [--email1 E] [--email2 E] [--icq TEXT] [--wmid TEXT] [--other TEXT] [--level N]",
+    .summary = "Registers a client as \"Создать ключ\" does: the client package, then the record in the base.",
+    .details = "  --name NAME    the client's name or login (at most 20 characters)\n"
+               "  --email1 E     first e-mail (30), --email2 E second e-mail (30)\n"
+               "  --icq TEXT     ICQ number (10), --wmid TEXT WebMoney WMID (12)\n"
+               "  --other TEXT   anything else (50; a line break counts as two)\n"
+               "  --level N      the level to register at; the highest held without it\n"
+               "Values are taken as typed into the window's boxes, spaces at either end trimmed: Latin letters,\n"
+               "digits and signs only; a longer value is refused, not cut. Prints the package written.",
+    .options = kOptions,
+    .run = run,
+};
+
+} // namespace cli

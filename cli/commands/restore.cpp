@@ -1,0 +1,100 @@
+// restore: the working folder's program files made those of a backup archive, after the archive has been read
+// and checked whole and the member has confirmed; the folder as it was goes into a safety backup first.
+#include "backups/restore.h"
+#include "backups/file_steps.h"
+#include "cli/backup_messages.h"
+#include "cli/backup_place.h"
+#include "cli/command.h"
+#include "cli/local_time.h"
+#include "cli/paths.h"
+#include "cli/working_folder.h"
+
+#include <ostream>
+
+namespace cli {
+namespace {
+
+using messages::MessageId;
+
+constexpr OptionSpec kOptions[] = {{"--yes", false}};
+
+int tell_problem(Context& context, const backups::Error& error) {
+    const BackupProblem problem = backup_problem(error, BackupStep::Restore, context.console);
+    context.console.tell(problem.text);
+    return problem.status;
+}
+
+// "да", "д", "yes", "y" in any case.
+bool confirmed(std::string answer) {
+    const std::size_t first = answer.find_first_not_of(" \t");
+    answer = first == std::string::npos ? "" : answer.substr(first, answer.find_last_not_of(" \t") + 1 - first);
+    for (const std::string_view yes : {"да", "Да", "ДА", "д", "Д"}) {
+        if (answer == yes) {
+            return true;
+        }
+    }
+    for (char& c : answer) {
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return answer == "yes" || answer == "y";
+}
+
+int run(Context& context, const Arguments& arguments) {
+    Console& console = context.console;
+    if (arguments.plain().empty()) {
+        return console.wrong({.id = MessageId::MissingFileName}, context.usage);
+    }
+    const std::string& named = arguments.plain().front();
+    const std::filesystem::path archive = native_path(named);
+    const auto lock = lock_folder(context);
+    if (!lock) {
+        return kCouldNotRun;
+    }
+    const auto safety = automatic_backup_place(context.folder);
+    if (!safety) {
+        console.tell({.id = MessageId::NoBackupPlaceGiven});
+        return kCouldNotRun;
+    }
+    // A damaged or foreign archive is refused before anyone is asked anything.
+    const backups::ArchiveContents contents = backups::read_backup_archive(archive);
+    if (!contents.ok()) {
+        return tell_problem(context, *contents.error);
+    }
+    if (!arguments.has("--yes")) {
+        const auto answer = console.ask({.id = MessageId::RestorePrompt, .path = named});
+        if (!answer || !confirmed(*answer)) {
+            console.tell({.id = MessageId::RestoreCancelled});
+            return kRefused;
+        }
+    }
+    const backups::RestoreResult restored = backups::restore_backup(context.folder, archive, *safety, local_now());
+    if (!restored.ok()) {
+        return tell_problem(context, *restored.error);
+    }
+    if (restored.safety_backup.empty()) {
+        console.tell({.id = MessageId::RestoreDoneNoSafety, .path = named});
+    } else {
+        const std::string safety_backup = backups::utf8(restored.safety_backup);
+        console.tell({.id = MessageId::RestoreDone, .path = named, .entry = safety_backup});
+        console.out() << safety_backup << '\n';
+    }
+    return kDone;
+}
+
+} // namespace
+
+extern const Command kRestore{
+    .name = "restore",
+    .synopsis = "FILE [--yes]",
+    .summary = "Puts the working folder's program files back as the backup archive FILE holds them.",
+    .details = "  FILE   a backup archive made by backup or by the automatic backups\n"
+               "  --yes  restore without asking first (otherwise the question is answered on standard input)\n"
+               "The archive is checked whole before anything changes; the folder as it was is backed up into\n"
+               "the folder of the automatic backups first, and that backup's name is printed. Files that are\n"
+               "not the program's are left alone.",
+    .options = kOptions,
+    .most_plain = 1,
+    .run = run,
+};
+
+} // namespace cli

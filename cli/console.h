@@ -1,0 +1,56 @@
+// Where a command's words go: results to standard output, messages to standard error in the program's language
+// through the catalogue, questions answered on standard input. Streams are given, so that one run can be watched
+// whole in memory as well as on a terminal.
+#pragma once
+
+#include "catalogue/catalogue.h"
+#include "messages/outcome.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace cli {
+
+// The exit status of every command.
+enum Exit : int {
+    kDone = 0,
+    kRefused = 1,    // a refusal of the windows, or problems found
+    kCouldNotRun = 2 // wrong arguments, a value beyond its field or range, the file system, the folder locked
+};
+
+class Console {
+public:
+    Console(std::ostream& out, std::ostream& err, std::istream& in,
+            catalogue::Language language = catalogue::Language::Russian)
+        : out_(out), err_(err), in_(in), language_(language) {}
+
+    std::ostream& out() { return out_; }
+    std::ostream& err() { return err_; }
+    std::string text(const messages::Message& message) const { return catalogue::text(message, language_); }
+
+    // The message as one line on standard error.
+    void tell(const messages::Message& message);
+    // A line of words that are not yet in the catalogue.
+    void tell(const std::string& line);
+    // Tells the outcome's message, if any; the status of its kind (Nothing: refused).
+    int report(const messages::Outcome& outcome);
+    // A wrong argument: the message, then the usage, on standard error; kCouldNotRun.
+    int wrong(const messages::Message& message, std::string_view usage);
+    // The question on standard error without a line end, then one line of standard input (nothing at its end).
+    std::optional<std::string> ask(const messages::Message& question);
+
+    // The status to end with once standard output has taken everything: kCouldNotRun, told why, when it did not.
+    int finish(int status);
+
+private:
+    std::ostream& out_;
+    std::ostream& err_;
+    std::istream& in_;
+    catalogue::Language language_;
+};
+
+// The status of an outcome's kind: Done 0, Refused and Nothing 1, Failed 2.
+int status_of(const messages::Outcome& outcome);
+
+} // namespace cli

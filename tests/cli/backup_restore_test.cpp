@@ -1,0 +1,163 @@
+// backup and restore: an archive Python's zipfile reads with exactly the program files, in the file named or the
+// automatic backups' folder; a restore that asks first, refuses a damaged archive before asking, and keeps the
+// folder as it was in a safety backup.
+#include "records/folder_lock.h"
+#include "tests/cli/cli_runner.h"
+#include "tests/exchange/python_check.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace cli_testing;
+using exchange_testing::py;
+using exchange_testing::run_python;
+using messages::MessageId;
+using testing_support::TempFolder;
+
+namespace {
+
+class Backups : public ::testing::Test {
+protected:
+    void SetUp() override {
+        lay_member_folder(work, 2);
+        work.write("clients/key1_1.lvk", std::string(1064, 'p'));
+        work.write("base.lvk", std::string(176, 'b'));
+        work.write("notes.txt", "not the program's");
+        env = {{"XDG_DATA_HOME", place.native("data").string()}, {"HOME", place.native("home").string()}};
+    }
+    // The program files of the working folder, as a Python dict of archive names to bytes.
+    std::string program_files() const {
+        std::string dict = "{";
+        for (const char* name : {"keys/key1.lvk", "keys/key2.lvk", "clients/key1_1.lvk", "base.lvk"}) {
+            dict += py(name) + ": open(" + py(work.native(name).string()) + ", 'rb').read(), ";
+        }
+        return dict + "}";
+    }
+    void expect_archive_of_the_folder(const std::filesystem::path& archive) {
+        const auto python = run_python(place,
+                                       "import sys, zipfile\n"
+                                       "with zipfile.ZipFile(sys.argv[1]) as z:\n"
+                                       "    assert z.testzip() is None\n"
+                                       "    got = {i.filename: z.read(i) for i in z.infolist() if not i.is_dir()}\n"
+                                       "expected = " +
+                                           program_files() + "\nassert got == expected, sorted(got)\n",
+                                       std::filesystem::relative(archive, place.folder().root()).string());
+        EXPECT_EQ(python.status, 0) << python.output;
+    }
+
+    TempFolder work;
+    TempFolder place;
+    std::vector<std::pair<std::string, std::string>> env;
+};
+
+TEST_F(Backups, ToTheFileNamed) {
+    place.write("old.zip", "an older file");
+    const std::string target = place.native("old.zip").string();
+    const CliRun run = run_in(work, {"backup", "-o", target}, {.env = env});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, target + "\n");
+    EXPECT_EQ(run.err, words({.id = MessageId::BackupDone, .path = target}) + "\n");
+    EXPECT_EQ(place.snapshot().size(), 1u) << "no temporary folder left beside it";
+    expect_archive_of_the_folder(place.native("old.zip"));
+}
+
+TEST_F(Backups, ToTheAutomaticBackupsFolder) {
+    const CliRun run = run_in(work, {"backup"}, {.env = env});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::filesystem::path archive(run.out.substr(0, run.out.size() - 1));
+    const std::string folder =
+        place.native("data/Ladderwise/backups").string() + "/" + work.folder().root().filename().string() + "-";
+    EXPECT_TRUE(archive.string().starts_with(folder)) << archive;
+    EXPECT_TRUE(archive.filename().string().starts_with("ladderwise-")) << archive;
+    expect_archive_of_the_folder(archive);
+}
+
+TEST_F(Backups, AFolderWithoutProgramFilesHasNothingToBackUp) {
+    TempFolder empty;
+    const std::string target = place.native("none.zip").string();
+    const CliRun run = run_in(empty, {"backup", "-o", target}, {.env = env});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, words({.id = MessageId::BackupNothingToSave, .path = empty.folder().root().string()}) + "\n");
+    EXPECT_EQ(place.snapshot().size(), 0u);
+}
+
+TEST_F(Backups, ATargetThatCannotBeWrittenSaysWhich) {
+    const std::string target = place.native("missing/b.zip").string();
+    const CliRun run = run_in(work, {"backup", "-o", target}, {.env = env});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.message().find(place.native("missing/b.zip").string()), std::string::npos) << run.err;
+    EXPECT_FALSE(place.exists("missing"));
+}
+
+// The working folder's files but the lock file, which a restore makes when it takes the lock.
+std::map<std::string, std::string> files_of(const TempFolder& folder) {
+    auto files = folder.snapshot();
+    files.erase(records::kLockFileName);
+    return files;
+}
+
+class Restores : public Backups {
+protected:
+    void SetUp() override {
+        Backups::SetUp();
+        archive = place.native("a.zip").string();
+        ASSERT_EQ(run_in(work, {"backup", "-o", archive}, {.env = env}).status, 0);
+        as_backed_up = files_of(work);
+        work.write("base.lvk", std::string(352, 'c'));
+        work.write("clients/key1_2.lvk", std::string(1064, 'q'));
+        changed = files_of(work);
+    }
+    std::string archive;
+    std::map<std::string, std::string> as_backed_up;
+    std::map<std::string, std::string> changed;
+};
+
+TEST_F(Restores, PutTheFolderBackAndKeepItAsItWas) {
+    const CliRun run = run_in(work, {"restore", archive, "--yes"}, {.env = env});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(files_of(work), as_backed_up) << "the files of the archive, notes.txt left alone";
+    const std::filesystem::path safety(run.out.substr(0, run.out.size() - 1));
+    EXPECT_TRUE(safety.string().starts_with(place.native("data").string())) << safety;
+    EXPECT_EQ(run.err, words({.id = MessageId::RestoreDone, .path = archive, .entry = safety.string()}) + "\n");
+    // The safety backup restores the folder as it was before (its own safety backup elsewhere: the names of
+    // backups made within one second are the same).
+    const TempFolder elsewhere;
+    const CliRun back = run_in(work, {"restore", safety.string(), "--yes"},
+                               {.env = {{"XDG_DATA_HOME", elsewhere.folder().root().string()}}});
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(files_of(work), changed);
+}
+
+TEST_F(Restores, AskFirst) {
+    const struct {
+        const char* answer;
+        bool restores;
+    } cases[] = {{"нет\n", false}, {"", false}, {"yesterday\n", false}, {"да\n", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const CliRun run = run_in(work, {"restore", archive}, {.input = c.answer, .env = env});
+        EXPECT_TRUE(run.err.starts_with(words({.id = MessageId::RestorePrompt, .path = archive}))) << run.err;
+        EXPECT_EQ(run.status, c.restores ? 0 : 1);
+        EXPECT_EQ(files_of(work), c.restores ? as_backed_up : changed);
+        if (!c.restores) {
+            EXPECT_TRUE(run.err.ends_with(words({.id = MessageId::RestoreCancelled}) + "\n")) << run.err;
+        }
+    }
+}
+
+TEST_F(Restores, RefuseADamagedArchiveBeforeAsking) {
+    std::string bytes = place.read("a.zip");
+    bytes[bytes.size() / 2] ^= 0x55;
+    place.write("damaged.zip", bytes);
+    place.write("other.zip", "PK not an archive at all");
+    for (const char* name : {"damaged.zip", "other.zip"}) {
+        SCOPED_TRACE(name);
+        const CliRun run = run_in(work, {"restore", place.native(name).string()}, {.input = "да\n", .env = env});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.starts_with("Архив " + place.native(name).string() + " не принят: ")) << run.err;
+        EXPECT_EQ(run.err.find(words({.id = MessageId::RestorePrompt, .path = name})), std::string::npos);
+        EXPECT_EQ(files_of(work), changed);
+    }
+}
+
+} // namespace

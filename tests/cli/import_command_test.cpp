@@ -1,0 +1,167 @@
+// import: a preview of every contact before anything is written (alone with --dry-run), the window's refusals,
+// a summary after; a file that cannot be read changes nothing; an export imports back whole.
+#include "records/client_base.h"
+#include "tests/cli/cli_runner.h"
+#include "tests/exchange/exchange_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace cli_testing;
+using messages::Message;
+using messages::MessageId;
+using testing_support::TempFolder;
+
+namespace {
+
+// Name, E-mail, Notes: a header as other programs write it.
+const std::string kContacts = "Name,E-mail Address,Notes\r\n"
+                              "alice,alice@example.org,\"first line\r\nsecond, line\"\r\n"
+                              "Иван,ivan@example.org,\r\n"
+                              "alice,again@example.org,\r\n"
+                              "bob," +
+                              std::string(31, 'b') +
+                              ",\r\n"
+                              "carol,,\"" +
+                              std::string(60, 'c') +
+                              "\"\r\n"
+                              ",nobody@example.org,\r\n";
+
+std::string line_of(const std::string& text, const std::string& start) {
+    const std::size_t at = text.find(start);
+    return at == std::string::npos ? "" : text.substr(at, text.find('\n', at) - at);
+}
+
+class Import : public ::testing::Test {
+protected:
+    void SetUp() override {
+        lay_member_folder(t, 2);
+        t.write("contacts.csv", kContacts);
+    }
+    TempFolder t;
+};
+
+TEST_F(Import, ADryRunShowsWhatWouldHappenAndWritesNothing) {
+    const auto before = t.snapshot();
+    const CliRun run = run_in(t, {"import", t.native("contacts.csv").string(), "--dry-run"});
+    EXPECT_EQ(run.status, 1) << "some contacts would be refused";
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(t.snapshot(), before) << "no base, no package, no lock file";
+    EXPECT_EQ(line_of(run.out, "Импорт"), "Импорт на уровень 2, контактов: 6");
+    EXPECT_EQ(line_of(run.out, "  1 "), "  1 (строка 2) alice: будет зарегистрирован, ключ clients\\key2_1.lvk");
+    EXPECT_EQ(line_of(run.out, "  2 "), "  2 (строка 4) Иван: отказ: " + words({.id = MessageId::BadCharacters}));
+    EXPECT_EQ(line_of(run.out, "  3 "), "  3 (строка 5) alice: отказ: " + words({.id = MessageId::NameTaken}));
+    EXPECT_EQ(line_of(run.out, "  4 "),
+              "  4 (строка 6) bob: отказ: " + words({.id = MessageId::Email1TooLong, .number = 30}));
+    EXPECT_EQ(line_of(run.out, "  5 "), "  5 (строка 7) carol: будет зарегистрирован, ключ clients\\key2_2.lvk; " +
+                                            words({.id = MessageId::OtherCut, .number = 50}));
+    EXPECT_EQ(line_of(run.out, "  6 "), "  6 (строка 8) (без имени): отказ: " + words({.id = MessageId::EnterName}));
+    EXPECT_EQ(line_of(run.out, "Будет"), "Будет зарегистрировано: 2, отказано: 4");
+}
+
+TEST_F(Import, RegistersAfterThePreviewAndSumsUp) {
+    const CliRun run = run_in(t, {"import", t.native("contacts.csv").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "");
+    const std::string summary = run.out.substr(run.out.find("Зарегистрировано:"));
+    EXPECT_EQ(summary, "Зарегистрировано: 2\n"
+                       "  1 (строка 2) alice: clients\\key2_1.lvk\n"
+                       "  5 (строка 7) carol: clients\\key2_2.lvk\n"
+                       "Отказано: 4\n"
+                       "  2 (строка 4) Иван: " +
+                           words({.id = MessageId::BadCharacters}) +
+                           "\n  3 (строка 5) alice: " + words({.id = MessageId::NameTaken}) +
+                           "\n  4 (строка 6) bob: " + words({.id = MessageId::Email1TooLong, .number = 30}) +
+                           "\n  6 (строка 8) (без имени): " + words({.id = MessageId::EnterName}) + "\n");
+    EXPECT_TRUE(t.exists("clients/key2_1.lvk"));
+    EXPECT_TRUE(t.exists("clients/key2_2.lvk"));
+    EXPECT_FALSE(t.exists("clients/key2_3.lvk"));
+    const CliRun listed = run_in(t, {"list", "--format", "csv"});
+    EXPECT_EQ(listed.out, "Level,Name,Email1,Email2,ICQ,WMID,Other,Package\r\n"
+                          "2,alice,alice@example.org,,,,\"first line\r\nsecond, line\",clients\\key2_1.lvk\r\n"
+                          "2,carol,,,,," +
+                              std::string(50, 'c') + ",clients\\key2_2.lvk\r\n");
+
+    // Again: every name is now in the base.
+    const CliRun again = run_in(t, {"import", t.native("contacts.csv").string()});
+    EXPECT_EQ(again.status, 1);
+    EXPECT_NE(again.out.find("Зарегистрировано: 0\n"), std::string::npos) << again.out;
+}
+
+TEST_F(Import, VCardsAtTheLevelAskedFor) {
+    t.write("cards.vcf",
+            "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:dave\r\nEMAIL:dave@example.org\r\n"
+            "IMPP:icq:123456\r\nNOTE:likes\\, commas\\; and more\r\nEND:VCARD\r\n"
+            "begin:vcard\r\nVERSION:2.1\r\nN:Smith;Erin\r\nX-ICQ:777\r\nX-WMID:Z42\r\nend:vcard\r\n"
+            "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=D0=98=D0=B2=D0=B0=D0=BD\r\n"
+            "END:VCARD\r\n"
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:dave\r\nEND:VCARD\r\n");
+    const CliRun run = run_in(t, {"import", t.native("cards.vcf").string(), "--level", "1"});
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find("Зарегистрировано: 2\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  3 (строка 14) Иван: " + words({.id = MessageId::BadCharacters}) + "\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("  4 (строка 18) dave: " + words({.id = MessageId::NameTaken}) + "\n"), std::string::npos)
+        << run.out;
+    const CliRun listed = run_in(t, {"list", "--format", "csv"});
+    EXPECT_EQ(listed.out, "Level,Name,Email1,Email2,ICQ,WMID,Other,Package\r\n"
+                          "1,dave,dave@example.org,,123456,,\"likes, commas; and more\",clients\\key1_1.lvk\r\n"
+                          "1,Smith Erin,,,777,Z42,,clients\\key1_2.lvk\r\n");
+}
+
+TEST_F(Import, AFileThatCannotBeReadChangesNothing) {
+    t.write("open.csv", "Name,Other\r\nok,\r\nbad,\"never closed\r\n");
+    t.write("nameless.csv", "E-mail\r\na@example.org\r\n");
+    const auto before = t.snapshot();
+    const std::string open = t.native("open.csv").string();
+    const std::string nameless = t.native("nameless.csv").string();
+    const std::string missing = t.native("missing.csv").string();
+    const struct {
+        std::string file;
+        Message message;
+    } cases[] = {
+        {open, {.id = MessageId::ImportUnclosedQuote, .path = open, .number = 3}},
+        {nameless, {.id = MessageId::ImportNoNameColumn, .path = nameless, .number = 1}},
+        {missing, {.id = MessageId::CannotOpenFile, .path = missing, .reason = std::system_category().message(ENOENT)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const CliRun run = run_in(t, {"import", c.file});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, words(c.message) + "\n");
+    }
+    EXPECT_EQ(t.snapshot(), before);
+}
+
+// What export writes, import reads back: every client registered at the other level with the six fields the
+// windows show.
+TEST(ImportRoundTrip, AnExportRegistersEveryClientAgain) {
+    const std::vector<exchange_testing::SampleClient> clients = {
+        {1,
+         {"  Bob  ", "bob@example.org", "bob2@example.org", "123", "Z1", "note, with; signs\r\nand \"quotes\""},
+         "clients\\key1_1.lvk"},
+        {3, {"=SUM(A1)", "-minus@example.org", "", "@icq", "'=q", "back\\slash"}, "clients\\key3_1.lvk"},
+        {1, {"carol"}, "clients\\key1_2.lvk"},
+    };
+    TempFolder from;
+    exchange_testing::write_base(from, clients);
+    for (const char* format : {"csv", "csv-excel", "vcard"}) {
+        SCOPED_TRACE(format);
+        TempFolder to;
+        lay_member_folder(to, 2);
+        const std::string file = from.native(std::string("export.") + format).string();
+        ASSERT_EQ(run_in(from, {"export", "--format", format, "-o", file}).status, 0);
+        const CliRun imported = run_in(to, {"import", file});
+        EXPECT_EQ(imported.status, 0) << imported.out;
+        const CliRun listed = run_in(to, {"list", "--format", "csv"});
+        EXPECT_EQ(listed.out,
+                  "Level,Name,Email1,Email2,ICQ,WMID,Other,Package\r\n"
+                  "2,Bob,bob@example.org,bob2@example.org,123,Z1,\"note, with; signs\r\nand \"\"quotes\"\"\","
+                  "clients\\key2_1.lvk\r\n"
+                  "2,=SUM(A1),-minus@example.org,,@icq,'=q,back\\slash,clients\\key2_2.lvk\r\n"
+                  "2,carol,,,,,,clients\\key2_3.lvk\r\n");
+    }
+}
+
+} // namespace
