@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace windows {
 
+class ClientSearch;
 class EditContacts;
 class YourClients;
 class YourProfit;
@@ -40,6 +41,8 @@ public:
     YourClients* your_clients() const;
     YourProfit* your_profit() const;
     ProfitCalc* profit_calc() const;
+    // The client search (Ctrl+F): opened, or brought to the front when it is open.
+    ClientSearch* open_client_search();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -79,6 +82,7 @@ private:
     QPointer<YourClients> your_clients_;
     QPointer<YourProfit> your_profit_;
     QPointer<ProfitCalc> profit_calc_;
+    QPointer<ClientSearch> client_search_;
 };
 
 // Which kind of window has the focus, for the activation rule.
