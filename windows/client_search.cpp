@@ -314,7 +314,7 @@ bool ClientSearch::export_to(const QString& path, exchange::ExportFormat format,
     status_->setText(
         QString("Записано клиентов: %1, файл %2").arg(clients.rows.size()).arg(QDir::toNativeSeparators(path)));
     if (clients.skipped > 0) {
-        show_message(this, QString("Файл %1 записан без %2 записей базы, уровень которых не от 1 до 7.")
+        show_message(this, QString("В файл %1 не вошли записи базы, уровень которых не от 1 до 7: %2.")
                                .arg(QDir::toNativeSeparators(path))
                                .arg(clients.skipped));
     }
