@@ -17,7 +17,7 @@ namespace windows {
 namespace {
 
 // Shares of the table's width, after the fields' widths (a note is long, a level short).
-constexpr std::array<double, ClientTableModel::ColumnCount> kColumnWeights = {7, 20, 26, 26, 11, 14, 40, 20};
+constexpr std::array<double, ClientTableModel::ColumnCount> kColumnWeights = {11, 20, 26, 26, 11, 14, 40, 20};
 
 struct Fonts {
     QFont title = named_font("Arial", 14, true);
