@@ -144,6 +144,8 @@ QWidget* ClientSearch::build_table() {
     // Rows of one height: the view then never measures rows it does not show, whatever their number.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    // Wide enough for any record number: a search that changes the numbers' widths does not move the columns.
+    table_->verticalHeader()->setFixedWidth(table_->fontMetrics().horizontalAdvance("32767") + 12);
     auto* header = table_->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(true);
@@ -156,6 +158,10 @@ QWidget* ClientSearch::build_table() {
     header->setSortIndicator(-1, Qt::AscendingOrder);
     table_->setSortingEnabled(true);
     table_->installEventFilter(this);
+    // The view lays itself out again only on a timer after a change, and so would draw every change twice: once
+    // at once, once after that layout. Laid out at once (after the view's own handling), it is drawn once.
+    connect(model_, &QAbstractItemModel::modelReset, table_, [this] { table_->doItemsLayout(); });
+    connect(model_, &QAbstractItemModel::layoutChanged, table_, [this] { table_->doItemsLayout(); });
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ClientSearch::show_current);
     connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { copy_details(at.row()); });
 
