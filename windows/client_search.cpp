@@ -47,7 +47,7 @@ constexpr std::array<exchange::ExportFormat, 3> kExportFormats = {
     exchange::ExportFormat::Csv, exchange::ExportFormat::CsvExcel, exchange::ExportFormat::VCard};
 
 // Initial widths of the columns, in characters of the default font.
-constexpr std::array<int, ClientTableModel::ColumnCount> kColumnChars = {8, 20, 26, 26, 12, 15, 34, 20};
+constexpr std::array<int, ClientTableModel::ColumnCount> kColumnChars = {7, 16, 22, 22, 10, 13, 24, 18};
 
 QString label(exchange::ExportFormat format) {
     return QString::fromUtf8(exchange::format_label(format));
@@ -89,7 +89,7 @@ ClientSearch::ClientSearch(records::Folder folder, QString member_name, QDate to
 
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(f5, &QShortcut::activated, this, &ClientSearch::refresh);
-    resize(980, 640);
+    resize(1020, 640);
     query_->setFocus();
 }
 
