@@ -179,11 +179,12 @@ QWidget* ClientSearch::build_table() {
 
 QLayout* ClientSearch::build_action_row() {
     auto* row = new QHBoxLayout;
+    // Made in reading order, which is then the order of Tab.
+    export_button_ = button(this, names::kExportButton, "Экспорт...");
+    connect(export_button_, &QPushButton::clicked, this, &ClientSearch::choose_export);
     shown_only_ = new QCheckBox("Только показанные строки", this);
     shown_only_->setObjectName(names::kShownOnly);
     shown_only_->setChecked(true);
-    export_button_ = button(this, names::kExportButton, "Экспорт...");
-    connect(export_button_, &QPushButton::clicked, this, &ClientSearch::choose_export);
     print_button_ = button(this, names::kPrintButton, "Печать...");
     connect(print_button_, &QPushButton::clicked, this, &ClientSearch::print_preview);
     pdf_button_ = button(this, names::kPdfButton, "Сохранить PDF...");

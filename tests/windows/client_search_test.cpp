@@ -95,6 +95,14 @@ private slots:
         QCOMPARE(table(w.get())->model()->index(2, windows::ClientTableModel::Package).data().toString(),
                  QString("clients\\key1_2.lvk"));
         QCOMPARE(count_of(w.get()), QString("Найдено: 7 из 7"));
+        // Tab goes in reading order, from the search box on.
+        QStringList chain;
+        QWidget* at = child<QWidget>(w.get(), "SearchText");
+        for (int i = 0; i < 9; ++i, at = next_tab_stop(at)) {
+            chain << at->objectName();
+        }
+        QCOMPARE(chain, (QStringList{"SearchText", "SearchLevel", "SearchRefresh", "SearchTable", "SearchDetails",
+                                     "ExportButton", "ExportShownOnly", "PrintButton", "PdfButton"}));
         save_shot(w.get(), "search");
     }
 
