@@ -1,6 +1,7 @@
 // Saves a PNG of every window of the program, driven as a member would: ladderwise-screenshots OUTDIR
 // Runs in the current folder, which should be a demo working folder.
 #include "windows/appearance.h"
+#include "windows/client_search.h"
 #include "windows/edit_contacts.h"
 #include "windows/health_window.h"
 #include "windows/main_form.h"
@@ -19,11 +20,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTableView>
 #include <QThread>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <tuple>
 
 namespace {
 
@@ -127,5 +130,25 @@ int main(int argc, char* argv[]) {
     save(form.tools_window(), "tools");
     click(form.tools_window(), names::tools::kCheckFiles);
     save(form.health_window(), "health");
+    // The client search after a few more registrations at both levels, with a search typed and a client picked;
+    // and its printed list as a PDF, which scripts/screenshots renders to print.png.
+    for (const auto& [level, name, email, icq] : {std::tuple{1, "clara.v", "clara@mail.example", "5550102"},
+                                                  {1, "dmitry.s", "dmitry.s@inbox.example", ""},
+                                                  {2, "elena.p", "elena@mail.example", "5550104"},
+                                                  {2, "fedor.k", "fedor.k@list.example", "5550105"},
+                                                  {1, "galina.m", "galina@mail.example", ""}}) {
+        click(&form, names::main_form::kLevelButtons[static_cast<std::size_t>(level - 1)]);
+        form.findChild<QLineEdit*>(client[0])->setText(name);
+        form.findChild<QLineEdit*>(client[1])->setText(email);
+        form.findChild<QLineEdit*>(client[3])->setText(icq);
+        click(&form, names::main_form::kCreateKeyButton);
+    }
+    auto* search = form.open_client_search();
+    search->findChild<QLineEdit*>(names::client_search::kQuery)->setText("mail");
+    auto* table = search->findChild<QTableView*>(names::client_search::kTable);
+    table->selectRow(1);
+    save(search, "search");
+    search->findChild<QLineEdit*>(names::client_search::kQuery)->clear();
+    search->save_pdf(QDir::current().filePath("print.pdf"));
     return 0;
 }

@@ -32,7 +32,7 @@ std::optional<ExportFormat> format_named(std::string_view name) {
 std::string_view format_label(ExportFormat format) {
     switch (format) {
     case ExportFormat::Csv:
-        return "CSV";
+        return "CSV (UTF-8)";
     case ExportFormat::CsvExcel:
         return "CSV для Excel";
     case ExportFormat::VCard:

@@ -18,7 +18,7 @@ inline constexpr ExportFormat kExportFormats[] = {ExportFormat::Csv, ExportForma
 // "csv", "csv-excel", "vcard", "json".
 std::string_view format_name(ExportFormat format);
 std::optional<ExportFormat> format_named(std::string_view name);
-// "CSV", "CSV для Excel", "vCard", "JSON" (UTF-8).
+// "CSV (UTF-8)", "CSV для Excel", "vCard", "JSON" (UTF-8).
 std::string_view format_label(ExportFormat format);
 // ".csv", ".csv", ".vcf", ".json".
 std::string_view format_extension(ExportFormat format);

@@ -1,6 +1,7 @@
 #include "windows/main_form.h"
 
 #include "windows/appearance.h"
+#include "windows/client_search.h"
 #include "windows/controls.h"
 #include "windows/edit_contacts.h"
 #include "windows/folder_guard.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 #include <filesystem>
@@ -103,6 +105,7 @@ MainForm::MainForm(records::Folder folder, std::function<double()> today, QWidge
     build_own_card();
     build_service();
     set_tab_order();
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, &MainForm::open_client_search);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
         QWidget* widget = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -127,6 +130,15 @@ YourProfit* MainForm::your_profit() const {
 }
 ProfitCalc* MainForm::profit_calc() const {
     return profit_calc_;
+}
+
+ClientSearch* MainForm::open_client_search() {
+    const QString member =
+        from_stored(records::shown_texts(session_.own_card)[static_cast<std::size_t>(records::Field::Name)]);
+    const QDate today = QDate(1899, 12, 30).addDays(static_cast<qint64>(today_()));
+    open(client_search_, [&] { return new ClientSearch(folder_, member, today, this); });
+    client_search_->set_member(member, today);
+    return client_search_;
 }
 
 void MainForm::build_title_strip() {
@@ -351,6 +363,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
     delete your_clients_.data();
     delete your_profit_.data();
     delete profit_calc_.data();
+    delete client_search_.data();
     event->accept();
 }
 

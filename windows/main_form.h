@@ -29,6 +29,7 @@ struct CheckReport;
 
 namespace windows {
 
+class ClientSearch;
 class EditContacts;
 class YourClients;
 class YourProfit;
@@ -59,6 +60,8 @@ public:
     YourClients* your_clients() const;
     YourProfit* your_profit() const;
     ProfitCalc* profit_calc() const;
+    // The client search (Ctrl+F): opened, or brought to the front when it is open.
+    ClientSearch* open_client_search();
 
     // The folder's health, backups and received level files (main_form_service.cpp).
     //
@@ -155,6 +158,7 @@ private:
     QPointer<Statistics> statistics_;
     QPointer<BalanceChart> balance_chart_;
     QPointer<MyNetwork> my_network_;
+    QPointer<ClientSearch> client_search_;
 };
 
 // Built the first time it is asked for, then brought to the front unchanged.

@@ -70,6 +70,24 @@ inline constexpr const char* kNames = "Combo1";
 inline constexpr const char* kDetails = "Text1";
 } // namespace client_base
 
+namespace client_search {
+inline constexpr const char* kWindow = "ClientSearch";
+inline constexpr const char* kQuery = "SearchText";
+inline constexpr const char* kLevel = "SearchLevel";
+inline constexpr const char* kCount = "SearchCount";
+inline constexpr const char* kTable = "SearchTable";
+inline constexpr const char* kDetails = "SearchDetails";
+inline constexpr const char* kRefreshButton = "SearchRefresh";
+inline constexpr const char* kShownOnly = "ExportShownOnly";
+inline constexpr const char* kExportButton = "ExportButton";
+inline constexpr const char* kExportDialog = "ExportDialog";
+inline constexpr const char* kPrintButton = "PrintButton";
+inline constexpr const char* kPdfButton = "PdfButton";
+inline constexpr const char* kPdfDialog = "PdfDialog";
+inline constexpr const char* kPreview = "PrintPreview";
+inline constexpr const char* kStatus = "SearchStatus";
+} // namespace client_search
+
 namespace balance {
 inline constexpr const char* kWindow = "YourProfit";
 // Levels 1 to 7, then all levels.

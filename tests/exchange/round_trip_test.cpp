@@ -40,8 +40,9 @@ TEST_P(RoundTrip, GivesTheSameSixTexts) {
 INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip,
                          ::testing::Values(ExportFormat::Csv, ExportFormat::CsvExcel, ExportFormat::VCard),
                          [](const auto& info) {
-                             return info.param == ExportFormat::CsvExcel ? std::string("CsvExcel")
-                                                                         : std::string(format_label(info.param));
+                             return info.param == ExportFormat::Csv        ? std::string("CSV")
+                                    : info.param == ExportFormat::CsvExcel ? std::string("CsvExcel")
+                                                                           : std::string("vCard");
                          });
 
 } // namespace

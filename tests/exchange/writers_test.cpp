@@ -90,6 +90,7 @@ TEST(Writers, FormatsByName) {
         EXPECT_EQ(format_named(format_name(format)), format);
     }
     EXPECT_EQ(format_named("csv-excel"), ExportFormat::CsvExcel);
+    EXPECT_EQ(format_label(ExportFormat::Csv), "CSV (UTF-8)");
     EXPECT_EQ(format_label(ExportFormat::CsvExcel), "CSV для Excel");
     EXPECT_EQ(format_extension(ExportFormat::VCard), ".vcf");
     EXPECT_FALSE(format_named("CSV"));
