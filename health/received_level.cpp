@@ -109,6 +109,14 @@ LevelPlace level_place(const records::Folder& folder, int level, std::string_vie
     return held && *held == bytes ? LevelPlace::Same : LevelPlace::Held;
 }
 
+messages::Result<LevelPlace> find_level_place(const records::Folder& folder, int level, std::string_view bytes) {
+    try {
+        return {level_place(folder, level, bytes), Outcome::nothing()};
+    } catch (const records::FileError& error) {
+        return {LevelPlace::Free, records::outcome_of(error)};
+    }
+}
+
 Outcome add_level_file(const records::Folder& folder, int level, std::string_view bytes, double now) {
     const std::string target = records::level_file_path(level);
     bool made_keys = false;

@@ -41,6 +41,8 @@ enum class LevelPlace {
 
 // Throws records::FileError when a lookup or a read fails.
 LevelPlace level_place(const records::Folder& folder, int level, std::string_view bytes);
+// The same for a window: the failure as an Outcome, the place then Free and meaningless.
+messages::Result<LevelPlace> find_level_place(const records::Folder& folder, int level, std::string_view bytes);
 
 // Puts the bytes in place as keys\key<level>.lvk (keys made when missing), through a temporary file renamed into
 // place. The caller has asked the member when level_place said Held or InTheWay. Done names the file; Nothing

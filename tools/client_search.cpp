@@ -471,4 +471,12 @@ void ClientIndex::sort(std::vector<std::int32_t>& rows, Column column, SortOrder
     std::transform(keyed.begin(), keyed.end(), rows.begin(), [](const Keyed& k) { return k.row; });
 }
 
+messages::Result<ClientIndex> index_clients(const records::ClientBase& base) {
+    try {
+        return {ClientIndex::build(base), messages::Outcome::nothing()};
+    } catch (const records::FileError& error) {
+        return {ClientIndex{}, records::outcome_of(error)};
+    }
+}
+
 } // namespace tools

@@ -2,6 +2,7 @@
 // column. Texts stay in windows-1251 as stored; the query arrives as UTF-8 and is converted once per call.
 #pragma once
 
+#include "messages/outcome.h"
 #include "records/client_base.h"
 #include "records/contact_card.h"
 #include "tools/client_queries.h"
@@ -21,6 +22,7 @@ enum class SortOrder { Ascending, Descending };
 class ClientIndex {
 public:
     // One row per whole record of the base, row i being record i + 1; a trailing fragment is not a client.
+    // Throws records::FileError when the base cannot be read; index_clients tells it as an Outcome instead.
     static ClientIndex build(const records::ClientBase& base);
     // The same from the bytes of a base held in memory.
     static ClientIndex from_bytes(std::string_view base_bytes);
@@ -83,5 +85,8 @@ private:
     std::array<std::vector<std::uint64_t>, 4> byte_sets_;
     std::array<std::vector<std::uint64_t>, 4> pair_sets_;
 };
+
+// The index of the base for a window: an empty one and the failure when the base cannot be read.
+messages::Result<ClientIndex> index_clients(const records::ClientBase& base);
 
 } // namespace tools

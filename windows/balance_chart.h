@@ -2,7 +2,7 @@
 // figures as the balance window, computed once at load.
 #pragma once
 
-#include "records/file_system.h"
+#include "records/folder.h"
 
 #include <QWidget>
 

@@ -8,7 +8,6 @@
 #include "windows/saved_file.h"
 
 #include "exchange/client_rows.h"
-#include "records/file_system.h"
 #include "tools/client_queries.h"
 
 #include <QBuffer>
@@ -232,13 +231,12 @@ void ClientSearch::refresh() {
         report(this, opened.failure);
         return;
     }
-    tools::ClientIndex index;
-    try {
-        index = tools::ClientIndex::build(*opened.value);
-    } catch (const records::FileError& error) {
-        show_message(this, error.message());
+    auto indexed = tools::index_clients(*opened.value);
+    if (indexed.failure.kind != messages::Outcome::Kind::Nothing) {
+        report(this, indexed.failure);
         return;
     }
+    tools::ClientIndex index = std::move(indexed.value);
     const std::int32_t current = current_client();
     model_->set_index(std::move(index));
     make_current(current);

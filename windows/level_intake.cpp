@@ -32,14 +32,15 @@ bool take_level_file(QWidget* parent, const records::Folder& folder, const QStri
         }
     }
     const std::string target = records::level_file_path(*level);
-    health::LevelPlace place;
-    try {
+    const auto found = [&] {
         const FolderGuard reading;
-        place = health::level_place(folder, *level, received.bytes);
-    } catch (const records::FileError& error) {
-        show_message(parent, error.message());
+        return health::find_level_place(folder, *level, received.bytes);
+    }();
+    if (found.failure.kind != messages::Outcome::Kind::Nothing) {
+        report(parent, found.failure);
         return false;
     }
+    const health::LevelPlace place = found.value;
     const auto agreed = [&](MessageId question) {
         return ask_yes_no(parent, message_text({.id = question, .path = target, .number = *level}));
     };

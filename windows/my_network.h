@@ -2,7 +2,7 @@
 // each level below, and the order state of every held level file. Read once at load from tools::network_view.
 #pragma once
 
-#include "records/file_system.h"
+#include "records/folder.h"
 
 #include <QWidget>
 
