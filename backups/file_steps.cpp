@@ -5,17 +5,6 @@
 
 namespace backups {
 
-std::optional<std::string> read_bounded(const records::Folder& folder, std::string_view relative, std::uint64_t limit) {
-    const records::File file = records::File::open(folder, relative, records::OpenMode::ReadOnly);
-    const std::uint64_t size = file.size();
-    if (size > limit) {
-        return std::nullopt;
-    }
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    bytes.resize(file.read_at(0, bytes.data(), bytes.size()));
-    return bytes;
-}
-
 void ensure_folder(const std::filesystem::path& path) {
     std::error_code no_current_folder;
     std::filesystem::path full = std::filesystem::absolute(path, no_current_folder);

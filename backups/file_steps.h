@@ -1,6 +1,7 @@
 // File steps that backups and restores share, all through the file layer so that each call can be made to fail.
 #pragma once
 
+#include "records/file_replacement.h"
 #include "records/file_system.h"
 
 #include <cstdint>
@@ -11,8 +12,7 @@
 
 namespace backups {
 
-// The whole file, or nothing when it is longer than limit (then nothing more is read).
-std::optional<std::string> read_bounded(const records::Folder& folder, std::string_view relative, std::uint64_t limit);
+using records::read_bounded;
 
 // Makes the folder and any missing folder above it. A failure names the folder by its full path.
 void ensure_folder(const std::filesystem::path& path);

@@ -21,18 +21,6 @@ std::string utf8(const std::filesystem::path& path) {
     return std::string(text.begin(), text.end());
 }
 
-// The held file's bytes, or nothing when it is longer than any level file the program would take.
-std::optional<std::string> read_bounded(const records::Folder& folder, std::string_view relative) {
-    const records::File file = records::File::open(folder, relative, records::OpenMode::ReadOnly);
-    const std::uint64_t size = file.size();
-    if (size > kLongestLevelFile) {
-        return std::nullopt;
-    }
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    bytes.resize(file.read_at(0, bytes.data(), bytes.size()));
-    return bytes;
-}
-
 // The whole held file, to keep in recovered; one far beyond any level file is not copied.
 std::string read_held(const records::Folder& folder, std::string_view relative) {
     constexpr std::uint64_t kLongestKept = 16ull << 20;
@@ -105,7 +93,7 @@ LevelPlace level_place(const records::Folder& folder, int level, std::string_vie
     if (*kind != EntryKind::File) {
         return LevelPlace::InTheWay;
     }
-    const auto held = read_bounded(folder, target);
+    const auto held = records::read_bounded(folder, target, kLongestLevelFile);
     return held && *held == bytes ? LevelPlace::Same : LevelPlace::Held;
 }
 
@@ -147,7 +135,7 @@ Outcome add_level_file(const records::Folder& folder, int level, std::string_vie
         // (though perhaps not yet on the disk), and what was there before stays in recovered, its only copy.
         bool placed = false;
         records::best_effort([&] {
-            const auto held = read_bounded(folder, target);
+            const auto held = records::read_bounded(folder, target, kLongestLevelFile);
             placed = held && *held == bytes;
         });
         if (placed) {

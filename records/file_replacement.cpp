@@ -70,4 +70,15 @@ void replace_file(const Folder& folder, std::string_view relative, std::string_v
     }
 }
 
+std::optional<std::string> read_bounded(const Folder& folder, std::string_view relative, std::uint64_t limit) {
+    const File file = File::open(folder, relative, OpenMode::ReadOnly);
+    const std::uint64_t size = file.size();
+    if (size > limit) {
+        return std::nullopt;
+    }
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    bytes.resize(file.read_at(0, bytes.data(), bytes.size()));
+    return bytes;
+}
+
 } // namespace records

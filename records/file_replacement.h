@@ -5,6 +5,8 @@
 
 #include "records/file_system.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,5 +43,9 @@ void write_whole_file(const Folder& folder, std::string_view relative, std::stri
 // A staged file placed at once, and its folder synced. A failure is told of the file itself. When only the sync
 // failed, the new content is in place but may not outlast a power cut.
 void replace_file(const Folder& folder, std::string_view relative, std::string_view content);
+
+// The whole file, or nothing when it is longer than limit (then nothing more is read): for files whose size
+// comes from outside and is only trusted up to what the reader will take.
+std::optional<std::string> read_bounded(const Folder& folder, std::string_view relative, std::uint64_t limit);
 
 } // namespace records

@@ -6,6 +6,7 @@
 
 #include "records/client_base.h"
 #include "records/file_names.h"
+#include "records/file_replacement.h"
 #include "records/intent.h"
 #include "records/level_file.h"
 #include "records/numbers.h"
@@ -58,14 +59,7 @@ std::optional<std::string> small_file(const Folder& folder, const std::string& p
     if (records::entry_kind(folder, path) != EntryKind::File) {
         return std::nullopt;
     }
-    const auto file = records::File::open(folder, path, records::OpenMode::ReadOnly);
-    const std::uint64_t size = file.size();
-    if (size > limit) {
-        return std::nullopt;
-    }
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    bytes.resize(file.read_at(0, bytes.data(), bytes.size()));
-    return bytes;
+    return records::read_bounded(folder, path, limit);
 }
 
 class Recovery {
