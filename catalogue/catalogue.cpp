@@ -283,6 +283,14 @@ std::string_view russian(MessageId id) {
                "резервной копии. Ответьте «да» или «нет»: ";
     case MessageId::RestoreCancelled:
         return "Восстановление отменено: ничего не изменено";
+    case MessageId::CheckLine:
+        return "{path}: {reason} ({entry})";
+    case MessageId::CheckUnguarded:
+        return "Не удалось занять рабочую папку {path}: {reason}. Папка проверяется без блокировки: если её сейчас "
+               "меняет окно Ladderwise, проверка может застать изменение на середине";
+    case MessageId::AddRecordPrompt:
+        return "На пакет {path} (клиент «{entry}») не указывает ни одна запись базы; он всё равно считается "
+               "продажей. Добавить запись в базу? Ответьте «да» или «нет»: ";
     case MessageId::FolderMissing:
         return "Рабочая папка {path} не найдена";
     case MessageId::FolderLocked:

@@ -1,5 +1,5 @@
 // One command of the command line: its name, what it takes, its help, and what it does. A new command is a file in
-// commands/ defining one of these and a line in command_table.cpp.
+// commands/ defining one of these and a line in command_list.h.
 #pragma once
 
 #include "cli/arguments.h"

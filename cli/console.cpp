@@ -3,24 +3,52 @@
 #include <cerrno>
 #include <istream>
 #include <ostream>
+#include <string_view>
 #include <system_error>
 
 namespace cli {
+
+namespace {
+
+// A message holding a line break (a system's reason may, and so may a file's name) stays one line.
+std::string one_line(std::string words) {
+    for (char& c : words) {
+        if (c == '\r' || c == '\n') {
+            c = ' ';
+        }
+    }
+    return words;
+}
+
+// "да", "д", "yes", "y" in any case.
+bool means_yes(std::string answer) {
+    const std::size_t first = answer.find_first_not_of(" \t");
+    answer = first == std::string::npos ? "" : answer.substr(first, answer.find_last_not_of(" \t") + 1 - first);
+    for (const std::string_view yes : {"да", "Да", "ДА", "д", "Д"}) {
+        if (answer == yes) {
+            return true;
+        }
+    }
+    for (char& c : answer) {
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return answer == "yes" || answer == "y";
+}
+
+} // namespace
 
 void Console::tell(const messages::Message& message) {
     tell(text(message));
 }
 
 void Console::tell(const std::string& words) {
-    std::string line = words;
-    // A message holding a line break (a system's reason may) stays one line.
-    for (char& c : line) {
-        if (c == '\r' || c == '\n') {
-            c = ' ';
-        }
-    }
-    err_ << line << '\n';
+    err_ << one_line(words) << '\n';
     err_.flush();
+}
+
+void Console::print(const messages::Message& message) {
+    out_ << one_line(text(message)) << '\n';
+    out_.flush();
 }
 
 int Console::report(const messages::Outcome& outcome) {
@@ -49,6 +77,11 @@ std::optional<std::string> Console::ask(const messages::Message& question) {
         answer.pop_back();
     }
     return answer;
+}
+
+bool Console::confirm(const messages::Message& question) {
+    const auto answer = ask(question);
+    return answer && means_yes(*answer);
 }
 
 int Console::finish(int status) {

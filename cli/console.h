@@ -31,6 +31,9 @@ public:
 
     // The message as one line on standard error.
     void tell(const messages::Message& message);
+    // The message as one line of the results on standard output (flushed, so that it keeps its place among the
+    // messages when both streams go to one terminal).
+    void print(const messages::Message& message);
     // A line of words that are not yet in the catalogue.
     void tell(const std::string& line);
     // Tells the outcome's message, if any; the status of its kind (Nothing: refused).
@@ -39,6 +42,9 @@ public:
     int wrong(const messages::Message& message, std::string_view usage);
     // The question on standard error without a line end, then one line of standard input (nothing at its end).
     std::optional<std::string> ask(const messages::Message& question);
+    // Asks, and takes "да", "д", "yes" or "y" (spaces around them ignored) for yes; anything else, and the end of
+    // standard input, for no.
+    bool confirm(const messages::Message& question);
 
     // The status to end with once standard output has taken everything: kCouldNotRun, told why, when it did not.
     int finish(int status);

@@ -95,8 +95,10 @@ std::string program_help() {
     for (const Command* command : commands()) {
         help += "  ";
         help += command->name;
-        help += std::string(widest + 2 - command->name.size(), ' ');
-        help += command->synopsis;
+        if (!command->synopsis.empty()) {
+            help += std::string(widest + 2 - command->name.size(), ' ');
+            help += command->synopsis;
+        }
         help += '\n';
     }
     help += "\n"
@@ -106,7 +108,7 @@ std::string program_help() {
             "\n"
             "Exit status: 0 done; 1 refused or problems found; 2 could not run (wrong arguments, a value longer\n"
             "than its field or outside its range, a failure of the file system, the folder locked by a Ladderwise\n"
-            "window). Commands that write take the folder's lock; the others take none.\n";
+            "window). Commands that write, and check, take the folder's lock; the others take none.\n";
     return help;
 }
 

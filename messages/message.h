@@ -152,6 +152,9 @@ enum class MessageId {
     SkippedRecords, // number: records of the client base whose level is not one of the seven
     RestorePrompt,  // path: the archive; the question asked on standard input
     RestoreCancelled,
+    CheckLine,       // path: the file; reason: the problem in words; entry: what a repair would do, in words
+    CheckUnguarded,  // path: the working folder; reason: why its lock could not be taken; the check goes on
+    AddRecordPrompt, // path: the package; entry: the client's name; the question asked on standard input
     // The command line could not run.
     FolderMissing,      // path: the working folder
     FolderLocked,       // path: the working folder

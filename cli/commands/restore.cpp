@@ -24,21 +24,6 @@ int tell_problem(Context& context, const backups::Error& error) {
     return problem.status;
 }
 
-// "да", "д", "yes", "y" in any case.
-bool confirmed(std::string answer) {
-    const std::size_t first = answer.find_first_not_of(" \t");
-    answer = first == std::string::npos ? "" : answer.substr(first, answer.find_last_not_of(" \t") + 1 - first);
-    for (const std::string_view yes : {"да", "Да", "ДА", "д", "Д"}) {
-        if (answer == yes) {
-            return true;
-        }
-    }
-    for (char& c : answer) {
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return answer == "yes" || answer == "y";
-}
-
 int run(Context& context, const Arguments& arguments) {
     Console& console = context.console;
     if (arguments.plain().empty()) {
@@ -60,12 +45,9 @@ int run(Context& context, const Arguments& arguments) {
     if (!contents.ok()) {
         return tell_problem(context, *contents.error);
     }
-    if (!arguments.has("--yes")) {
-        const auto answer = console.ask({.id = MessageId::RestorePrompt, .path = named});
-        if (!answer || !confirmed(*answer)) {
-            console.tell({.id = MessageId::RestoreCancelled});
-            return kRefused;
-        }
+    if (!arguments.has("--yes") && !console.confirm({.id = MessageId::RestorePrompt, .path = named})) {
+        console.tell({.id = MessageId::RestoreCancelled});
+        return kRefused;
     }
     const backups::RestoreResult restored = backups::restore_backup(context.folder, archive, *safety, local_now());
     if (!restored.ok()) {

@@ -111,6 +111,17 @@ TEST(Catalogue, RussianTextsOfTheCommandLineAndTheImport) {
         {{.id = MessageId::CannotLockFolder, .path = "d", .reason = "Read-only file system"},
          "Не удалось занять рабочую папку d: Read-only file system"},
         {{.id = MessageId::UnknownOption, .reason = "--levle"}, "Неизвестный параметр --levle"},
+        {{.id = MessageId::CheckLine,
+          .path = "level2.txt.tmp~",
+          .reason = "временный файл, оставшийся от прерванной операции",
+          .entry = "перенести в папку recovered"},
+         "level2.txt.tmp~: временный файл, оставшийся от прерванной операции (перенести в папку recovered)"},
+        {{.id = MessageId::CheckUnguarded, .path = "/media/ro", .reason = "Read-only file system"},
+         "Не удалось занять рабочую папку /media/ro: Read-only file system. Папка проверяется без блокировки: если "
+         "её сейчас меняет окно Ladderwise, проверка может застать изменение на середине"},
+        {{.id = MessageId::AddRecordPrompt, .path = "clients\\key1_4.lvk", .entry = "orphan"},
+         "На пакет clients\\key1_4.lvk (клиент «orphan») не указывает ни одна запись базы; он всё равно считается "
+         "продажей. Добавить запись в базу? Ответьте «да» или «нет»: "},
     };
     for (const auto& [message, text] : cases) {
         EXPECT_EQ(russian(message), text);

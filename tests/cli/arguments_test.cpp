@@ -20,8 +20,8 @@ TEST(ProgramHelp, ListsEveryCommandAndExitsZero) {
                                  "  register  --name NAME [--email1 E] [--email2 E] [--icq TEXT] [--wmid TEXT] "
                                  "[--other TEXT] [--level N]\n",
                                  "  order     [--level N]\n", "  balance   [--format text|json]\n",
-                                 "  simulate  --clients N [--runs R] [--seed S] [--format text|json]\n",
-                                 "  backup    [-o FILE]\n", "  restore   FILE [--yes]\n",
+                                 "  simulate  --clients N [--runs R] [--seed S] [--format text|json]\n", "  check\n",
+                                 "  repair    [--yes]\n", "  backup    [-o FILE]\n", "  restore   FILE [--yes]\n",
                                  "  export    --format csv|csv-excel|vcard|json [--level N] [--match TEXT] [-o FILE]\n",
                                  "  import    FILE [--level N] [--dry-run]\n"}) {
             EXPECT_NE(run.out.find(line), std::string::npos) << line;
@@ -37,8 +37,8 @@ TEST(ProgramHelp, VersionIsTheProgramsOwn) {
 
 TEST(ProgramHelp, EveryCommandHasItsOwn) {
     const testing_support::TempFolder t;
-    for (const char* command :
-         {"list", "register", "order", "balance", "simulate", "backup", "restore", "export", "import"}) {
+    for (const char* command : {"list", "register", "order", "balance", "simulate", "check", "repair", "backup",
+                                "restore", "export", "import"}) {
         SCOPED_TRACE(command);
         // Help wins over what else is there, and needs no working folder.
         const CliRun run = run_cli({"-C", t.native("nowhere").string(), command, "--bogus", "--help"});
@@ -158,6 +158,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {"restore", "--yes"},
                   {.id = MessageId::MissingFileName},
                   "Usage: ladderwise-cli [-C FOLDER] restore "},
+        WrongCase{"check takes no argument",
+                  {"check", "keys"},
+                  {.id = MessageId::UnexpectedArgument, .reason = "keys"},
+                  "Usage: ladderwise-cli [-C FOLDER] check\n"},
+        WrongCase{"check takes no --yes",
+                  {"check", "--yes"},
+                  {.id = MessageId::UnknownOption, .reason = "--yes"},
+                  "Usage: ladderwise-cli [-C FOLDER] check\n"},
+        WrongCase{"a value to repair's --yes",
+                  {"repair", "--yes=no"},
+                  {.id = MessageId::UnexpectedArgument, .reason = "--yes=no"},
+                  "Usage: ladderwise-cli [-C FOLDER] repair [--yes]\n"},
         WrongCase{"simulate without clients",
                   {"simulate"},
                   {.id = MessageId::MissingOption, .reason = "--clients"},
