@@ -1,5 +1,6 @@
 #include "cli/working_folder.h"
 
+#include "workflow/recovery.h"
 #include "workflow/startup.h"
 
 #include <algorithm>
@@ -9,11 +10,25 @@ namespace cli {
 using messages::MessageId;
 using messages::Outcome;
 
-std::optional<records::FolderLock> lock_folder(Context& context) {
+std::optional<records::FolderLock> lock_folder(Context& context, Recovery recovery) {
     auto lock = records::FolderLock::try_acquire(context.folder);
     switch (lock.state()) {
-    case records::FolderLock::State::Held:
+    case records::FolderLock::State::Held: {
+        if (recovery == Recovery::Skip) {
+            return lock;
+        }
+        // As the window does at its start: what a run that ended in the middle of a change left is finished or
+        // undone before anything else is written, so that its package neither takes a number nor counts twice.
+        const auto recovered = workflow::recover_folder(context.folder);
+        for (const auto& message : recovered.told) {
+            context.console.tell(message);
+        }
+        if (recovered.failure.kind == Outcome::Kind::Failed) {
+            context.console.report(recovered.failure);
+            return std::nullopt;
+        }
         return lock;
+    }
     case records::FolderLock::State::HeldElsewhere:
         context.console.tell({.id = MessageId::FolderLocked, .path = context.folder_shown});
         break;

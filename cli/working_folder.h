@@ -10,9 +10,13 @@
 
 namespace cli {
 
-// The lock, held; or nothing, with FolderLocked or CannotLockFolder told (the command then ends with
-// kCouldNotRun): a writer never goes ahead unguarded.
-std::optional<records::FolderLock> lock_folder(Context& context);
+// The lock, held, and the folder recovered from a run that ended in the middle of a change (what that finished is
+// told); or nothing, with FolderLocked, CannotLockFolder or the recovery's failure told (the command then ends with
+// kCouldNotRun): a writer never goes ahead unguarded, nor over a half-done change.
+// The repair alone goes without the recovery: it keeps everything, moving what an ended run left into recovered
+// where the recovery would remove the program's own temporary files.
+enum class Recovery { Run, Skip };
+std::optional<records::FolderLock> lock_folder(Context& context, Recovery recovery = Recovery::Run);
 
 struct Start {
     std::optional<workflow::Session> session; // nothing when the command ends here, with status

@@ -379,7 +379,15 @@ std::vector<Entry> list_entries(const Folder& folder, std::string_view relative_
 
 std::optional<EntryKind> entry_kind(const Folder& folder, std::string_view relative) {
     fault::check(relative, FileAction::Lookup);
-    check_parents(folder, relative, FileAction::Lookup);
+    try {
+        check_parents(folder, relative, FileAction::Lookup);
+    } catch (const FileError& error) {
+        const auto code = static_cast<DWORD>(error.code());
+        if (error.obstacle() == Obstacle::None && (missing(code) || code == ERROR_DIRECTORY)) {
+            return std::nullopt; // no folder to hold it, so nothing of that name
+        }
+        throw;
+    }
     const DWORD attributes = ::GetFileAttributesW(folder.native(relative).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD code = ::GetLastError();

@@ -16,7 +16,7 @@ constexpr OptionSpec kOptions[] = {{"--yes", false}};
 
 int run(Context& context, const Arguments& arguments) {
     Console& console = context.console;
-    const auto lock = lock_folder(context);
+    const auto lock = lock_folder(context, Recovery::Skip);
     if (!lock) {
         return kCouldNotRun;
     }

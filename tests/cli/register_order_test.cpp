@@ -11,6 +11,8 @@
 #include "workflow/startup.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace cli_testing;
 using messages::Message;
@@ -253,3 +255,57 @@ TEST_F(Order, FromALevelWhoseNextIsHeldOrAtTheTop) {
 }
 
 } // namespace
+
+// A registration killed after its package but before its base record: the next writing command first finishes or
+// undoes it, as the window does at its start, so that the half-done package neither takes a number nor counts as
+// a sale without its record; a finished one is told once.
+TEST(Register, FirstRecoversARegistrationThatAnEndedRunLeftHalfDone) {
+    int finished = 0;
+    int undone = 0;
+    for (int call = 1; call < 64; ++call) {
+        SCOPED_TRACE(call);
+        TempFolder t;
+        lay_member_folder(t, 1);
+        workflow::create_folders(t.folder());
+        workflow::Session session;
+        workflow::startup_scan(t.folder(), session);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const records::fault::Killing kill(call);
+            workflow::register_client(t.folder(), session, testing_support::texts({"first"}));
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != records::fault::kKilledStatus) {
+            break; // the registration ran to its end: every kill point has been tried
+        }
+        if (!t.exists("clients/key1_1.lvk") || (t.exists("base.lvk") && !t.read("base.lvk").empty())) {
+            continue; // not a kill between the package and its record
+        }
+        const CliRun run = run_in(t, {"register", "--name", "second"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::string base = t.read("base.lvk");
+        std::vector<std::string> names;
+        for (std::size_t at = 0; at + records::kClientRecord <= base.size(); at += records::kClientRecord) {
+            names.emplace_back(records::trim_spaces(records::ClientRecordView(base.data() + at).stored_name()));
+        }
+        if (names.size() == 2) {
+            ++finished;
+            EXPECT_EQ(names, (std::vector<std::string>{"first", "second"}));
+            EXPECT_EQ(run.out, "clients\\key1_2.lvk\n");
+            EXPECT_EQ(run.err, words({.id = MessageId::RegistrationFinished, .path = "clients\\key1_1.lvk"}) + "\n" +
+                                   words({.id = MessageId::PackageReady, .path = "clients\\key1_2.lvk"}) + "\n");
+        } else {
+            ++undone;
+            EXPECT_EQ(names, (std::vector<std::string>{"second"}));
+            EXPECT_EQ(run.out, "clients\\key1_1.lvk\n");
+            EXPECT_FALSE(t.exists("clients/key1_2.lvk"));
+        }
+        for (const auto& [name, bytes] : t.snapshot()) {
+            EXPECT_EQ(name.find("~ladderwise-"), std::string::npos) << name;
+        }
+    }
+    EXPECT_GT(finished, 0) << "no kill point left a registration to finish";
+    EXPECT_GT(undone, 0) << "no kill point left a registration to undo";
+}
