@@ -45,30 +45,46 @@ int ImportPreviewModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-QString ImportPreviewModel::planned_outcome(const workflow::PlannedContact& planned) const {
-    if (!planned.registers) {
-        return tr("Отказ: %1").arg(message_text(planned.message.value_or(messages::Message{})));
+QString ImportPreviewModel::outcome(int row) const {
+    const auto at = static_cast<std::size_t>(row);
+    const workflow::PlannedContact& planned = plan_.contacts[at];
+    if (!report_) {
+        return planned.registers ? tr("Будет зарегистрирован: %1").arg(QString::fromStdString(planned.package))
+                                 : tr("Отказ");
     }
-    QString text = tr("Будет зарегистрирован: ключ %1").arg(QString::fromStdString(planned.package));
-    if (planned.message) {
-        text += "; " + message_text(*planned.message);
-    }
-    return text;
-}
-
-QString ImportPreviewModel::reported_outcome(const messages::Outcome& outcome) const {
-    const QString said = outcome.message ? message_text(*outcome.message) : QString();
-    switch (outcome.kind) {
+    const messages::Outcome& done = report_->outcomes[at];
+    switch (done.kind) {
     case messages::Outcome::Kind::Done:
-        return tr("Зарегистрирован: ключ %1").arg(QString::fromStdString(outcome.message ? outcome.message->path : ""));
+        return tr("Зарегистрирован: %1").arg(QString::fromStdString(done.message ? done.message->path : ""));
     case messages::Outcome::Kind::Refused:
-        return tr("Отказ: %1").arg(said);
+        return tr("Отказ");
     case messages::Outcome::Kind::Failed:
-        return tr("Не зарегистрирован: %1").arg(said);
+        return tr("Не зарегистрирован");
     case messages::Outcome::Kind::Nothing:
         break;
     }
     return tr("Не выполнено");
+}
+
+QString ImportPreviewModel::note(int row) const {
+    const auto at = static_cast<std::size_t>(row);
+    const workflow::PlannedContact& planned = plan_.contacts[at];
+    // Done tells only the package, which the outcome shows: the plan's note (the cut of Other) stays.
+    if (report_ && report_->outcomes[at].kind != messages::Outcome::Kind::Done) {
+        const auto& said = report_->outcomes[at].message;
+        return said ? message_text(*said) : QString();
+    }
+    return planned.message ? message_text(*planned.message) : QString();
+}
+
+QString ImportPreviewModel::summary(int row) const {
+    QString name = text(row, Name);
+    name.replace('\n', ' ');
+    QString line =
+        tr("Контакт %1, строка %2: %3 — %4")
+            .arg(text(row, Number), text(row, Line), name.isEmpty() ? tr("(без имени)") : name, outcome(row));
+    const QString why = note(row);
+    return why.isEmpty() ? line : line + ". " + why;
 }
 
 bool ImportPreviewModel::refused(int row) const {
@@ -88,7 +104,9 @@ QString ImportPreviewModel::text(int row, int column) const {
     case Line:
         return QString::number(planned.line);
     case Outcome:
-        return report_ ? reported_outcome(report_->outcomes[at]) : planned_outcome(planned);
+        return outcome(row);
+    case Note:
+        return note(row);
     default:
         break;
     }
@@ -116,7 +134,7 @@ QVariant ImportPreviewModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         return text(index.row(), index.column());
     case Qt::ForegroundRole:
-        if (index.column() == Outcome && refused(index.row())) {
+        if ((index.column() == Outcome || index.column() == Note) && refused(index.row())) {
             return QBrush(kRefusedText);
         }
         return {};
@@ -153,6 +171,8 @@ QVariant ImportPreviewModel::headerData(int section, Qt::Orientation orientation
         return tr("Дополнительно");
     case Outcome:
         return report_ ? tr("Результат") : tr("Что будет");
+    case Note:
+        return tr("Пояснение");
     default:
         return {};
     }

@@ -15,7 +15,8 @@ class ImportPreviewModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     // The columns in the order shown.
-    enum Column { Number, Line, Name, Email1, Email2, ICQ, WMID, Other, Outcome, ColumnCount };
+    // Outcome: registered (the package) or not; Note: why not, or what was cut.
+    enum Column { Number, Line, Name, Email1, Email2, ICQ, WMID, Other, Outcome, Note, ColumnCount };
 
     explicit ImportPreviewModel(QObject* parent = nullptr);
 
@@ -33,6 +34,8 @@ public:
     QString text(int row, int column) const;
     // The contact is not (or was not) registered.
     bool refused(int row) const;
+    // The row in one sentence: the contact's place, its name, what happens to it and why.
+    QString summary(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -40,8 +43,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    QString planned_outcome(const workflow::PlannedContact& planned) const;
-    QString reported_outcome(const messages::Outcome& outcome) const;
+    QString outcome(int row) const;
+    QString note(int row) const;
 
     std::vector<workflow::ImportContact> contacts_;
     workflow::ImportPlan plan_;

@@ -31,7 +31,7 @@ namespace {
 namespace names = object_names::import_window;
 
 // Initial widths of the columns, in characters of the default font.
-constexpr std::array<int, ImportPreviewModel::ColumnCount> kColumnChars = {4, 6, 16, 22, 18, 9, 13, 20, 40};
+constexpr std::array<int, ImportPreviewModel::ColumnCount> kColumnChars = {4, 6, 14, 20, 13, 9, 13, 15, 35, 20};
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
@@ -75,7 +75,7 @@ ImportWindow::ImportWindow(records::Folder folder, std::function<workflow::Sessi
     model_ = new ImportPreviewModel(this);
     build();
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
-    resize(1020, 520);
+    resize(1100, 540);
 }
 
 void ImportWindow::build() {
@@ -85,6 +85,8 @@ void ImportWindow::build() {
     file_caption_ = new QLabel(this);
     file_caption_->setObjectName(names::kFile);
     file_caption_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long path never widens the window: it is cut at the label's edge, and whole in the tooltip.
+    file_caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* level_caption = new QLabel(tr("&Уровень:"), this);
     level_ = new QComboBox(this);
     level_->setObjectName(names::kLevel);
@@ -118,6 +120,18 @@ void ImportWindow::build() {
     connect(model_, &QAbstractItemModel::modelReset, table_, [this] { table_->doItemsLayout(); });
     column->addWidget(table_, 1);
 
+    // The picked contact whole: a cell shows only as much of a reason as its column holds.
+    details_ = new QLabel(this);
+    details_->setObjectName(names::kDetails);
+    details_->setWordWrap(true);
+    details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    details_->setMinimumHeight(2 * details_->fontMetrics().lineSpacing());
+    details_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ImportWindow::show_details);
+    connect(model_, &QAbstractItemModel::modelReset, this, &ImportWindow::show_details);
+    connect(model_, &QAbstractItemModel::dataChanged, this, &ImportWindow::show_details);
+    column->addWidget(details_);
+
     auto* bottom = new QHBoxLayout;
     summary_ = new QLabel(this);
     summary_->setObjectName(names::kSummary);
@@ -138,10 +152,12 @@ bool ImportWindow::preview(const QString& file, int working_level) {
     const std::filesystem::path path(file.toStdU16String());
     const std::u8string name = path.filename().u8string();
     const QString shown = QDir::toNativeSeparators(file);
+    // Before the window is first shown, its messages belong to the window that asked for the file.
+    QWidget* teller = isVisible() || !parentWidget() ? this : parentWidget();
     const exchange::ContactFile read = exchange::read_contact_file(
         records::Folder(path.parent_path()), std::string(name.begin(), name.end()), shown.toStdString());
     if (!read.ok()) {
-        show_message(this, *read.refusal);
+        show_message(teller, *read.refusal);
         return false;
     }
     std::vector<int> held;
@@ -149,15 +165,16 @@ bool ImportWindow::preview(const QString& file, int working_level) {
         const FolderGuard reading;
         held = records::held_levels(folder_);
     } catch (const records::FileError& error) {
-        show_message(this, error.message());
+        show_message(teller, error.message());
         return false;
     }
     if (held.empty()) {
-        show_message(this, messages::Message{.id = messages::MessageId::NoLevelHeld});
+        show_message(teller, messages::Message{.id = messages::MessageId::NoLevelHeld});
         return false;
     }
     file_ = file;
     file_caption_->setText(tr("Файл: %1").arg(shown));
+    file_caption_->setToolTip(shown);
     level_->clear();
     for (const int level : held) {
         level_->addItem(tr("%1 уровень").arg(level), level);
@@ -179,6 +196,11 @@ void ImportWindow::replan() {
     model_->set_plan(plan);
     report(this, plan.failure);
     show_summary();
+}
+
+void ImportWindow::show_details() {
+    const QModelIndex at = table_->currentIndex();
+    details_->setText(at.isValid() && at.row() < model_->rowCount() ? model_->summary(at.row()) : QString());
 }
 
 void ImportWindow::show_summary() {

@@ -45,6 +45,7 @@ private:
     void build();
     void replan();
     void show_summary();
+    void show_details();
     // The registrations with their progress; the caller holds the folder guard.
     workflow::ImportReport run(const workflow::ImportPlan& plan);
 
@@ -56,6 +57,7 @@ private:
     QLabel* file_caption_ = nullptr;
     QComboBox* level_ = nullptr;
     QTableView* table_ = nullptr;
+    QLabel* details_ = nullptr;
     QLabel* summary_ = nullptr;
     QPushButton* import_button_ = nullptr;
     QPushButton* cancel_button_ = nullptr;

@@ -95,6 +95,7 @@ inline constexpr const char* kWindow = "ClientImport";
 inline constexpr const char* kFile = "ImportFile";
 inline constexpr const char* kLevel = "ImportLevel";
 inline constexpr const char* kTable = "ImportTable";
+inline constexpr const char* kDetails = "ImportDetails";
 inline constexpr const char* kSummary = "ImportSummary";
 inline constexpr const char* kImportButton = "ImportButton";
 inline constexpr const char* kCancelButton = "ImportCancel";

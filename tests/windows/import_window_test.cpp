@@ -36,22 +36,24 @@ struct Contact {
     std::string email;
     std::string other;
     QString outcome;
+    QString note;
 };
 
 const std::string kLongOther(60, 'o');
 const std::string kLongEmail = std::string(22, 'm') + "@mail.org"; // 31 characters
+const QString kTaken = "Введите другое имя";
 
 const std::vector<Contact> kContacts = {
-    {"alpha", "alpha@mail.example", "", "Будет зарегистрирован: ключ clients\\key2_2.lvk"},
-    {"", "nobody@mail.example", "", "Отказ: Введите имя"},
-    {"Мария", "maria@mail.example", "",
-     "Отказ: Использованы недопустимые символы. Для ввода используйте только латинские буквы и цифры"},
-    {"taken", "t@mail.example", "", "Отказ: Введите другое имя"},
-    {"alpha", "again@mail.example", "", "Отказ: Введите другое имя"}, // earlier in the same file
-    {"longnote", "ln@mail.example", kLongOther,
-     "Будет зарегистрирован: ключ clients\\key2_3.lvk; Текст поля «Дополнительно» обрезан до 50 символов"},
-    {"longmail", kLongEmail, "", "Отказ: Текст поля «Первый E-mail» длиннее 30 символов"},
-    {"beta", "beta@mail.example", "", "Будет зарегистрирован: ключ clients\\key2_4.lvk"},
+    {"alpha", "alpha@mail.example", "", "Будет зарегистрирован: clients\\key2_2.lvk", ""},
+    {"", "nobody@mail.example", "", "Отказ", "Введите имя"},
+    {"Мария", "maria@mail.example", "", "Отказ",
+     "Использованы недопустимые символы. Для ввода используйте только латинские буквы и цифры"},
+    {"taken", "t@mail.example", "", "Отказ", kTaken},
+    {"alpha", "again@mail.example", "", "Отказ", kTaken}, // earlier in the same file
+    {"longnote", "ln@mail.example", kLongOther, "Будет зарегистрирован: clients\\key2_3.lvk",
+     "Текст поля «Дополнительно» обрезан до 50 символов"},
+    {"longmail", kLongEmail, "", "Отказ", "Текст поля «Первый E-mail» длиннее 30 символов"},
+    {"beta", "beta@mail.example", "", "Будет зарегистрирован: clients\\key2_4.lvk", ""},
 };
 
 // The contacts registered at the start of the file's order, as the member would type them into the client entry.
@@ -187,6 +189,7 @@ private slots:
             QCOMPARE(cell(w, row, Column::Name), QString::fromStdString(kContacts[i].name));
             QCOMPARE(cell(w, row, Column::Email1), QString::fromStdString(kContacts[i].email));
             QCOMPARE(cell(w, row, Column::Outcome), kContacts[i].outcome);
+            QCOMPARE(cell(w, row, Column::Note), kContacts[i].note);
         }
         QCOMPARE(cell(w, 5, Column::Other), QString::fromStdString(kLongOther.substr(0, 50))); // as it will be kept
         QVERIFY2(summary(w).startsWith("Контактов в файле: 8. Будет зарегистрировано: 3, отказано: 5."),
@@ -195,9 +198,14 @@ private slots:
 
         // Another level: the same contacts planned there.
         choose_level(w, 0);
-        QCOMPARE(cell(w, 0, Column::Outcome), QString("Будет зарегистрирован: ключ clients\\key1_1.lvk"));
-        QCOMPARE(cell(w, 3, Column::Outcome), QString("Отказ: Введите другое имя")); // the base holds every level
-        QCOMPARE(cell(w, 7, Column::Outcome), QString("Будет зарегистрирован: ключ clients\\key1_3.lvk"));
+        QCOMPARE(cell(w, 0, Column::Outcome), QString("Будет зарегистрирован: clients\\key1_1.lvk"));
+        QCOMPARE(cell(w, 3, Column::Note), kTaken); // the base holds the names of every level
+        QCOMPARE(cell(w, 7, Column::Outcome), QString("Будет зарегистрирован: clients\\key1_3.lvk"));
+        // The picked contact whole, below the table.
+        child<QTableView>(w, names::kTable)->selectRow(6);
+        QCOMPARE(child<QLabel>(w, names::kDetails)->text(),
+                 QString("Контакт 7, строка %1: longmail — Отказ. Текст поля «Первый E-mail» длиннее 30 символов")
+                     .arg(lines[6]));
 
         QCOMPARE(files_of(t), before);
         click(w, names::kCancelButton);
@@ -240,10 +248,13 @@ private slots:
         QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join('\n')));
         QCOMPARE(summary(w), said);
         QCOMPARE(header(w, Column::Outcome), QString("Результат"));
-        QCOMPARE(cell(w, 0, Column::Outcome), QString("Зарегистрирован: ключ clients\\key2_2.lvk"));
-        QCOMPARE(cell(w, 1, Column::Outcome), stop ? QString("Не выполнено") : QString("Отказ: Введите имя"));
+        QCOMPARE(cell(w, 0, Column::Outcome), QString("Зарегистрирован: clients\\key2_2.lvk"));
+        QCOMPARE(cell(w, 1, Column::Outcome), stop ? QString("Не выполнено") : QString("Отказ"));
+        QCOMPARE(cell(w, 1, Column::Note), stop ? QString() : QString("Введите имя"));
+        QCOMPARE(cell(w, 5, Column::Note),
+                 stop ? QString() : QString("Текст поля «Дополнительно» обрезан до 50 символов"));
         QCOMPARE(cell(w, 7, Column::Outcome),
-                 stop ? QString("Не выполнено") : QString("Зарегистрирован: ключ clients\\key2_4.lvk"));
+                 stop ? QString("Не выполнено") : QString("Зарегистрирован: clients\\key2_4.lvk"));
         QVERIFY(!child<QPushButton>(w, names::kImportButton)->isEnabled());
         QCOMPARE(child<QPushButton>(w, names::kCancelButton)->text(), QString("Закрыть"));
         QCOMPARE(entry->text(), QString()); // the main window refreshed, as after "Создать ключ"
@@ -284,8 +295,8 @@ private slots:
                                               file + " теперь дал бы другой результат. Ничего не записано."),
                  qPrintable(messages.texts[1]));
         QCOMPARE(files_of(t), before);
-        QCOMPARE(cell(w, 0, Column::Outcome), QString("Будет зарегистрирован: ключ clients\\key2_3.lvk"));
-        QCOMPARE(cell(w, 7, Column::Outcome), QString("Отказ: Введите другое имя"));
+        QCOMPARE(cell(w, 0, Column::Outcome), QString("Будет зарегистрирован: clients\\key2_3.lvk"));
+        QCOMPARE(cell(w, 7, Column::Note), kTaken);
 
         click(w, names::kImportButton);
         QCOMPARE(messages.texts.size(), 2);
