@@ -7,6 +7,7 @@
 #include "windows/import_window.h"
 #include "windows/object_names.h"
 
+#include "records/file_system.h"
 #include "records/level_file.h"
 #include "workflow/refresh.h"
 #include "workflow/registration.h"
@@ -18,8 +19,10 @@
 #include <QProgressDialog>
 #include <QTableView>
 #include <QTimer>
+#include <cerrno>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 using namespace testing_support;
 using namespace window_testing;
@@ -215,17 +218,19 @@ private slots:
     }
 
     // What the window registers is what registering the planned contacts one by one would leave, byte for byte;
-    // stopped after the first contact, that one alone.
+    // stopped after the first contact, or failing in the second registration, the first one alone.
     void confirm_registers_the_planned_packages_data() {
-        QTest::addColumn<bool>("stop");
+        QTest::addColumn<QString>("how");
         QTest::addColumn<int>("registered");
         QTest::addColumn<QString>("said");
-        QTest::newRow("the whole file") << false << 3 << "Зарегистрировано: 3, отказано: 5.";
+        QTest::newRow("the whole file") << "whole" << 3 << "Зарегистрировано: 3, отказано: 5.";
         QTest::newRow("stopped after the first contact")
-            << true << 1 << "Зарегистрировано: 1, отказано: 0. Импорт остановлен, не выполнено: 7.";
+            << "stop" << 1 << "Зарегистрировано: 1, отказано: 0. Импорт остановлен, не выполнено: 7.";
+        QTest::newRow("the second registration fails")
+            << "fail" << 1 << "Зарегистрировано: 1, отказано: 4. Не выполнено: 3.";
     }
     void confirm_registers_the_planned_packages() {
-        QFETCH(bool, stop);
+        QFETCH(QString, how);
         QFETCH(int, registered);
         QFETCH(QString, said);
         TempFolder t, twin, outside;
@@ -239,31 +244,56 @@ private slots:
         const Files before = files_of(t);
         auto* entry = child<QLineEdit>(form.get(), windows::object_names::main_form::kClientBoxes[0]);
         entry->setText("pending");
-
-        if (stop) {
-            // The progress is up before the first registration; its stop is taken after that one.
-            QTimer::singleShot(0, w, [w] { child<QProgressDialog>(w, names::kProgress)->cancel(); });
-        }
-        click(w, names::kImportButton);
-        QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join('\n')));
-        QCOMPARE(summary(w), said);
-        QCOMPARE(header(w, Column::Outcome), QString("Результат"));
-        QCOMPARE(cell(w, 0, Column::Outcome), QString("Зарегистрирован: clients\\key2_2.lvk"));
-        QCOMPARE(cell(w, 1, Column::Outcome), stop ? QString("Не выполнено") : QString("Отказ"));
-        QCOMPARE(cell(w, 1, Column::Note), stop ? QString() : QString("Введите имя"));
-        QCOMPARE(cell(w, 5, Column::Note),
-                 stop ? QString() : QString("Текст поля «Дополнительно» обрезан до 50 символов"));
-        QCOMPARE(cell(w, 7, Column::Outcome),
-                 stop ? QString("Не выполнено") : QString("Зарегистрирован: clients\\key2_4.lvk"));
-        QVERIFY(!child<QPushButton>(w, names::kImportButton)->isEnabled());
-        QCOMPARE(child<QPushButton>(w, names::kCancelButton)->text(), QString("Закрыть"));
-        QCOMPARE(entry->text(), QString()); // the main window refreshed, as after "Создать ключ"
-
         for (const auto& [name, bytes] : before) {
             bytes == "<dir>" ? twin.make_dirs(name) : twin.write(name, bytes);
         }
         workflow::Session session = form->session();
         const auto typed = typed_registrations();
+
+        std::optional<records::fault::Armed> failing;
+        if (how == "stop") {
+            // The progress is up before the first registration; its stop is taken after that one.
+            QTimer::singleShot(0, w, [w] { child<QProgressDialog>(w, names::kProgress)->cancel(); });
+        } else if (how == "fail") {
+            // The first call of the file layer in the second registration: counted on a copy of the folder.
+            TempFolder probe;
+            for (const auto& [name, bytes] : before) {
+                bytes == "<dir>" ? probe.make_dirs(name) : probe.write(name, bytes);
+            }
+            int calls = 0;
+            {
+                const records::fault::Armed counting(0, 0);
+                workflow::plan_import(probe.folder(), 2, w->model().contacts());
+                workflow::register_client(probe.folder(), session, typed[0]);
+                calls = records::fault::calls();
+            }
+            failing.emplace(calls + 1, EIO);
+        }
+        click(w, names::kImportButton);
+        failing.reset();
+        if (how == "fail") {
+            QCOMPARE(messages.texts.size(), 1);
+            // The registration first looks the base up; the import stops there, naming the file and the reason.
+            QCOMPARE(messages.texts[0], QString("Не удалось проверить наличие файла base.lvk: Input/output error"));
+            QCOMPARE(summary(w), said + " " + messages.texts[0]);
+            QCOMPARE(cell(w, 5, Column::Outcome), QString("Не зарегистрирован"));
+            QCOMPARE(cell(w, 5, Column::Note), messages.texts[0]);
+        } else {
+            QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join('\n')));
+            QCOMPARE(summary(w), said);
+            QCOMPARE(cell(w, 5, Column::Note),
+                     how == "stop" ? QString() : QString("Текст поля «Дополнительно» обрезан до 50 символов"));
+        }
+        QCOMPARE(header(w, Column::Outcome), QString("Результат"));
+        QCOMPARE(cell(w, 0, Column::Outcome), QString("Зарегистрирован: clients\\key2_2.lvk"));
+        QCOMPARE(cell(w, 1, Column::Outcome), how == "stop" ? QString("Не выполнено") : QString("Отказ"));
+        QCOMPARE(cell(w, 1, Column::Note), how == "stop" ? QString() : QString("Введите имя"));
+        QCOMPARE(cell(w, 7, Column::Outcome),
+                 how == "whole" ? QString("Зарегистрирован: clients\\key2_4.lvk") : QString("Не выполнено"));
+        QVERIFY(!child<QPushButton>(w, names::kImportButton)->isEnabled());
+        QCOMPARE(child<QPushButton>(w, names::kCancelButton)->text(), QString("Закрыть"));
+        QCOMPARE(entry->text(), QString()); // the main window refreshed, as after "Создать ключ"
+
         for (int i = 0; i < registered; ++i) {
             QVERIFY(workflow::register_client(twin.folder(), session, typed[static_cast<std::size_t>(i)]).succeeded());
             workflow::refresh(twin.folder(), session);
