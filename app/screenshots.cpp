@@ -4,10 +4,12 @@
 #include "windows/client_search.h"
 #include "windows/edit_contacts.h"
 #include "windows/health_window.h"
+#include "windows/import_window.h"
 #include "windows/main_form.h"
 #include "windows/message_box.h"
 #include "windows/object_names.h"
 #include "windows/profit_calc.h"
+#include "windows/questions.h"
 #include "windows/splash_window.h"
 #include "windows/tools_window.h"
 #include "windows/your_clients.h"
@@ -150,5 +152,24 @@ int main(int argc, char* argv[]) {
     save(search, "search");
     search->findChild<QLineEdit*>(names::client_search::kQuery)->clear();
     search->save_pdf(QDir::current().filePath("print.pdf"));
+
+    // The preview of an import, before anything is written: a small contact file with a name already in the base,
+    // one with Cyrillic letters, one without a name, and a note longer than its field.
+    std::ofstream("contacts.csv", std::ios::binary)
+        << "Name,E-mail,ICQ,WMID,Notes\r\n"
+           "irina.s,irina.s@mail.example,5550106,Z12345678901,\r\n"
+           "anna.k,anna@other.example,,,\r\n"
+           "Пётр,petr@mail.example,5550107,,\r\n"
+           "pavel.n,pavel.n@list.example,,,met at the spring seminar and wants the starter package\r\n"
+           ",unknown@mail.example,,,\r\n"
+           "roman.v,roman.v@mail.example,5550108,,\r\n";
+    windows::Answers answers;
+    answers.open_file = [](const QString&) { return QDir::current().filePath("contacts.csv"); };
+    windows::set_answers(std::move(answers));
+    click(&form, names::main_form::kServiceButton);
+    click(form.tools_window(), names::tools::kImportClients);
+    form.import_window()->findChild<QTableView*>(names::import_window::kTable)->selectRow(2);
+    save(form.import_window(), "import");
+    form.import_window()->close();
     return 0;
 }

@@ -28,7 +28,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 #include <filesystem>
@@ -105,7 +104,6 @@ MainForm::MainForm(records::Folder folder, std::function<double()> today, QWidge
     build_own_card();
     build_service();
     set_tab_order();
-    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, &MainForm::open_client_search);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
         QWidget* widget = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets()) {

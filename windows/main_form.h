@@ -30,6 +30,7 @@ struct CheckReport;
 namespace windows {
 
 class ClientSearch;
+class ImportWindow;
 class EditContacts;
 class YourClients;
 class YourProfit;
@@ -81,6 +82,7 @@ public:
     Statistics* statistics() const;
     BalanceChart* balance_chart() const;
     MyNetwork* my_network() const;
+    ImportWindow* import_window() const;
 
 signals:
     // The check and backup after start have ended (not when the window stopped them as it closed).
@@ -122,6 +124,8 @@ private:
     void reload_levels(bool exact);
     void choose_level_file();
     void restore();
+    // "Импорт клиентов…": a contact file asked for, then its preview in the import window.
+    void import_clients();
     void show_check(const health::CheckReport& report);
     void notice_opened(Notice notice);
     double now() const;
@@ -159,6 +163,7 @@ private:
     QPointer<BalanceChart> balance_chart_;
     QPointer<MyNetwork> my_network_;
     QPointer<ClientSearch> client_search_;
+    QPointer<ImportWindow> import_;
 };
 
 // Built the first time it is asked for, then brought to the front unchanged.

@@ -7,9 +7,11 @@
 #include "windows/backup_actions.h"
 #include "windows/backup_settings.h"
 #include "windows/balance_chart.h"
+#include "windows/client_search.h"
 #include "windows/controls.h"
 #include "windows/folder_guard.h"
 #include "windows/health_window.h"
+#include "windows/import_window.h"
 #include "windows/level_intake.h"
 #include "windows/message_box.h"
 #include "windows/my_network.h"
@@ -149,7 +151,13 @@ QList<ToolSection> MainForm::tool_sections() {
                   open(my_network_, [this] { return new MyNetwork(folder_, session_.working_level, today_(), this); });
               }},
          }},
-        // Room for the client tools (search, export, import, print): a section of their own here.
+        {tr("Клиенты"),
+         {
+             {tr("Поиск клиентов"), tool_names::kClientSearch, QKeySequence(Qt::CTRL | Qt::Key_F),
+              [this] { open_client_search(); }},
+             {tr("Импорт клиентов…"), tool_names::kImportClients, QKeySequence(Qt::CTRL | Qt::Key_I),
+              [this] { import_clients(); }},
+         }},
     };
 }
 
@@ -199,6 +207,7 @@ void MainForm::stop_service() {
     delete statistics_.data();
     delete balance_chart_.data();
     delete my_network_.data();
+    delete import_.data();
 }
 
 void MainForm::show_check(const health::CheckReport& report) {
@@ -265,6 +274,35 @@ void MainForm::restore() {
     }
 }
 
+void MainForm::import_clients() {
+    if (session_.working_level == 0) {
+        show_message(this, messages::Message{.id = MessageId::NoLevelHeld});
+        return;
+    }
+    const QString file =
+        ask_open_file(this, tr("Импорт клиентов"), QDir::homePath(),
+                      tr("Контакты (*.csv *.vcf *.vcard);;CSV (*.csv);;vCard (*.vcf *.vcard);;Все файлы (*)"));
+    if (file.isEmpty()) {
+        return;
+    }
+    const bool fresh = !import_;
+    if (fresh) {
+        import_ = new ImportWindow(
+            folder_, [this] { return session_; }, this);
+        // As after "Создать ключ": the own card and the client entry shown afresh.
+        connect(import_, &ImportWindow::imported, this, &MainForm::refresh);
+    }
+    if (!import_->preview(file, session_.working_level)) {
+        if (fresh) {
+            delete import_.data();
+        }
+        return;
+    }
+    import_->show();
+    import_->raise();
+    import_->activateWindow();
+}
+
 void MainForm::set_clock(std::function<double()> now) {
     now_ = std::move(now);
 }
@@ -290,6 +328,9 @@ BalanceChart* MainForm::balance_chart() const {
 }
 MyNetwork* MainForm::my_network() const {
     return my_network_;
+}
+ImportWindow* MainForm::import_window() const {
+    return import_;
 }
 
 void MainForm::dragEnterEvent(QDragEnterEvent* event) {

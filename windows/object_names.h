@@ -40,6 +40,8 @@ inline constexpr const char* kAutomaticBackups = "AutomaticBackups";
 inline constexpr const char* kStatistics = "OpenStatistics";
 inline constexpr const char* kBalanceChart = "OpenBalanceChart";
 inline constexpr const char* kMyNetwork = "OpenMyNetwork";
+inline constexpr const char* kClientSearch = "OpenClientSearch";
+inline constexpr const char* kImportClients = "ImportClients";
 } // namespace tools
 
 namespace folder_health {
@@ -87,6 +89,18 @@ inline constexpr const char* kPdfDialog = "PdfDialog";
 inline constexpr const char* kPreview = "PrintPreview";
 inline constexpr const char* kStatus = "SearchStatus";
 } // namespace client_search
+
+namespace import_window {
+inline constexpr const char* kWindow = "ClientImport";
+inline constexpr const char* kFile = "ImportFile";
+inline constexpr const char* kLevel = "ImportLevel";
+inline constexpr const char* kTable = "ImportTable";
+inline constexpr const char* kDetails = "ImportDetails";
+inline constexpr const char* kSummary = "ImportSummary";
+inline constexpr const char* kImportButton = "ImportButton";
+inline constexpr const char* kCancelButton = "ImportCancel";
+inline constexpr const char* kProgress = "ImportProgress";
+} // namespace import_window
 
 namespace balance {
 inline constexpr const char* kWindow = "YourProfit";

@@ -6,6 +6,7 @@
 #include "tests/health/folder_fixture.h"
 #include "windows/backup_settings.h"
 #include "windows/balance_chart.h"
+#include "windows/client_search.h"
 #include "windows/health_window.h"
 #include "windows/my_network.h"
 #include "windows/object_names.h"
@@ -55,6 +56,7 @@ private slots:
             {names::tools::kBackUp, "Резервная копия"},         {names::tools::kRestore, "Восстановить из копии…"},
             {names::tools::kBackupsFolder, "Папка для копий…"}, {names::tools::kStatistics, "Статистика"},
             {names::tools::kBalanceChart, "График баланса"},    {names::tools::kMyNetwork, "Моя сеть"},
+            {names::tools::kClientSearch, "Поиск клиентов"},    {names::tools::kImportClients, "Импорт клиентов…"},
         };
         for (const auto& [name, caption] : buttons) {
             QCOMPARE(child<QPushButton>(tools, name)->text(), QString(caption));
@@ -62,6 +64,8 @@ private slots:
         QCOMPARE(child<QPushButton>(tools, names::tools::kCheckFiles)->toolTip(), QString("F5"));
         QCOMPARE(child<QPushButton>(tools, names::tools::kAddLevelFile)->toolTip(), QString("Ctrl+L"));
         QCOMPARE(child<QPushButton>(tools, names::tools::kBackUp)->toolTip(), QString("Ctrl+B"));
+        QCOMPARE(child<QPushButton>(tools, names::tools::kClientSearch)->toolTip(), QString("Ctrl+F"));
+        QCOMPARE(child<QPushButton>(tools, names::tools::kImportClients)->toolTip(), QString("Ctrl+I"));
         QCOMPARE(next_tab_stop(child<QWidget>(tools, names::tools::kCheckFiles))->objectName(),
                  QString(names::tools::kAddLevelFile));
         QCOMPARE(cut_off_control(tools), QString());
@@ -86,6 +90,9 @@ private slots:
         QVERIFY(form->my_network() && form->my_network()->isVisible());
         click(tools, names::tools::kCheckFiles);
         QVERIFY(form->health_window() && form->health_window()->isVisible());
+        click(tools, names::tools::kClientSearch);
+        auto* search = form->findChild<windows::ClientSearch*>(names::client_search::kWindow);
+        QVERIFY(search && search->isVisible());
         form->close();
         QVERIFY(!form->statistics() && !form->tools_window() && !form->health_window());
     }

@@ -1,0 +1,31 @@
+// A contact file the member names for an import, read as the command line and the windows both read it: at most
+// one byte more than the readers take (so that they refuse a larger file), then vCard or CSV by its content.
+#pragma once
+
+#include "exchange/import_result.h"
+#include "records/folder.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace exchange {
+
+// vCard when the first line that is not blank begins with BEGIN:VCARD (any case), after a byte-order mark.
+bool looks_like_vcard(std::string_view bytes);
+
+// The vCard reader or the CSV reader, as the content says.
+ImportResult parse_contact_file(std::string_view bytes);
+
+struct ContactFile {
+    std::vector<ParsedContact> contacts;
+    // The file could not be read, or the readers refused it as a whole: the reason, naming it as shown.
+    std::optional<messages::Message> refusal;
+    bool ok() const { return !refusal; }
+};
+
+// name: the file in folder, as the file layer takes it; shown: the file as the member knows it, for the messages.
+ContactFile read_contact_file(const records::Folder& folder, const std::string& name, const std::string& shown);
+
+} // namespace exchange

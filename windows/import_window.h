@@ -1,0 +1,66 @@
+// ImportWindow ("Импорт клиентов"): the contacts of a CSV or vCard file and what registering them at a chosen level
+// will do to each, shown before anything is written; "Импортировать" registers them one "Создать ключ" each, with
+// a progress that can stop between contacts, and the table then tells what was done.
+#pragma once
+
+#include "windows/import_preview_model.h"
+
+#include "records/folder.h"
+#include "workflow/import.h"
+#include "workflow/session.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace windows {
+
+class ImportWindow : public QWidget {
+    Q_OBJECT
+public:
+    // session: the main window's, asked for when the import runs.
+    ImportWindow(records::Folder folder, std::function<workflow::Session()> session, QWidget* parent);
+
+    // Reads the file with the core's reader and shows what registering its contacts would do, at working_level
+    // when it is held, else at the highest level held. False when the file cannot be read or is refused as a
+    // whole, or no level is held: the member has been told why, naming the file, and the window shows what it did.
+    bool preview(const QString& file, int working_level);
+
+    const ImportPreviewModel& model() const { return *model_; }
+
+public slots:
+    // "Импортировать": the plan made again under the folder's guard; when it is still the one shown, it runs.
+    void confirm();
+
+signals:
+    // Clients were registered: the main window shows the folder as it is now.
+    void imported();
+
+private:
+    void build();
+    void replan();
+    void show_summary();
+    void show_details();
+    // The registrations with their progress; the caller holds the folder guard.
+    workflow::ImportReport run(const workflow::ImportPlan& plan);
+
+    records::Folder folder_;
+    std::function<workflow::Session()> session_;
+    QString file_;
+    ImportPreviewModel* model_ = nullptr;
+
+    QLabel* file_caption_ = nullptr;
+    QComboBox* level_ = nullptr;
+    QTableView* table_ = nullptr;
+    QLabel* details_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QPushButton* import_button_ = nullptr;
+    QPushButton* cancel_button_ = nullptr;
+};
+
+} // namespace windows
