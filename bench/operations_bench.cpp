@@ -239,6 +239,7 @@ void order(benchmark::State& state) {
     (void)workflow::order_next_level(w.folder(), 1, 46378);
     undo();
     const std::string order_text = w.read("level2.txt");
+    Parts parts; // the order's own intent record, which the floor does not write, for the line under the row
     bool failed = false;
     std::string failure;
     run_paired(state,
@@ -252,8 +253,15 @@ void order(benchmark::State& state) {
                        }
                    },
                    undo),
-               timed([&] { order_floor(files, order_text); }, undo));
+               [&] {
+                   const double floor = timed([&] { order_floor(files, order_text); }, undo)();
+                   parts.add("bare intent record: create+write+fsync, fsync of the folder, removal", timed([&] {
+                                 intent_floor(w.native("~floor.intent"), files.folder, order_text.size() + 256);
+                             })());
+                   return floor;
+               });
     undo();
+    parts.report(state);
     if (failed) {
         state.SkipWithError(failure.c_str());
     }
@@ -338,7 +346,7 @@ void register_operations() {
              .value_target = 16},
             registration, 60);
     add_row({.label = "order, replacing the order file before it",
-             .floor_does = "read of level records 3-9, create+write+fsync of the new order file, rename over the "
+             .floor_does = "read of level records 3-7, create+write+fsync of the new order file, rename over the "
                            "old one, fsync of the folder, write+fsync of the stamp",
              .ratio_target = 1.5,
              .value_target = 16},

@@ -118,7 +118,7 @@ void registration_floor(const RegistrationFiles& files, const AlignedBlock& bloc
 
 void order_floor(const OrderFiles& files, const std::string& text) {
     const int level = open_or_fail(files.level_file, O_RDWR);
-    char chain[7 * kLevelRecord];
+    char chain[5 * kLevelRecord];
     if (::pread(level, chain, sizeof chain, 2 * kLevelRecord) != static_cast<ssize_t>(sizeof chain)) {
         fail("cannot read", files.level_file);
     }
@@ -135,13 +135,25 @@ void order_floor(const OrderFiles& files, const std::string& text) {
     ::fsync(folder);
     ::close(folder);
 
-    // Records 8 and 9 are rewritten with the bytes they held: the floor's pass changes nothing a next pass reads.
-    if (::pwrite(level, chain + 5 * kLevelRecord, 2 * kLevelRecord, 7 * kLevelRecord) !=
-            static_cast<ssize_t>(2 * kLevelRecord) ||
+    char stamp[2 * kLevelRecord] = {};
+    if (::pwrite(level, stamp, sizeof stamp, 7 * kLevelRecord) != static_cast<ssize_t>(sizeof stamp) ||
         ::fsync(level) != 0) {
         fail("cannot write", files.level_file);
     }
     ::close(level);
+}
+
+void intent_floor(const std::filesystem::path& file, const std::filesystem::path& folder, std::size_t bytes) {
+    const std::string content(bytes, 'i');
+    const int fd = open_or_fail(file, O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (::pwrite(fd, content.data(), content.size(), 0) != static_cast<ssize_t>(content.size()) || ::fsync(fd) != 0) {
+        fail("cannot write", file);
+    }
+    ::close(fd);
+    const int at = open_or_fail(folder, O_RDONLY | O_DIRECTORY);
+    ::fsync(at);
+    ::close(at);
+    ::unlink(file.c_str());
 }
 
 void sync_path(const std::filesystem::path& path) {

@@ -58,13 +58,16 @@ struct RegistrationFiles {
 };
 void registration_floor(const RegistrationFiles& files, const AlignedBlock& block);
 
-// The least an order must do, in bare calls: read records 3-9 of the level file (the chain and the stamp), write
+// The least an order must do, in bare calls: read records 3-7 of the level file (the chain), write
 // the order file's text to a new file beside it and sync it, rename it over the order file, sync the working
 // folder, and write the stamp's two records into the level file and sync it.
 struct OrderFiles {
     std::filesystem::path level_file, order_file, staged, folder;
 };
 void order_floor(const OrderFiles& files, const std::string& text);
+
+// What a small record of intent costs, in bare calls: create, write and sync it, sync its folder, then remove it.
+void intent_floor(const std::filesystem::path& file, const std::filesystem::path& folder, std::size_t bytes);
 
 // Sync of a file or folder after an untimed undo step, so that no pass inherits another's writes.
 void sync_path(const std::filesystem::path& path);
