@@ -216,6 +216,9 @@ void registration(benchmark::State& state) {
                    const double floor = timed([&] { registration_floor(files, block); }, undo)();
                    parts.add("bare stats of the 999 packages and the free name", timed(stat_packages)());
                    parts.add("bare listing of clients", timed([&] { count_entries(files.clients); })());
+                   // A registration's intent record holds the package and the record: about 2.6 KB.
+                   parts.add("bare intent record",
+                             timed([&] { intent_floor(files.clients / "~floor.intent", files.clients, 2634); })());
                    return floor;
                });
     undo();
