@@ -40,6 +40,8 @@ inline constexpr const char* kAutomaticBackups = "AutomaticBackups";
 inline constexpr const char* kStatistics = "OpenStatistics";
 inline constexpr const char* kBalanceChart = "OpenBalanceChart";
 inline constexpr const char* kMyNetwork = "OpenMyNetwork";
+inline constexpr const char* kLanguage = "Language";
+inline constexpr const char* kLanguageNote = "LanguageNote";
 } // namespace tools
 
 namespace folder_health {
