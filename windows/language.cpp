@@ -66,10 +66,14 @@ bool install_language(catalogue::Language language) {
         now.program = load("ladderwise_" + code(language) + ".qm", {":/i18n"});
         whole = now.program != nullptr;
     }
-    const QStringList qt_folders = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-                                    QDir(QCoreApplication::applicationDirPath()).filePath("translations")};
-    now.qt = load(qt_translation_file(language), qt_folders);
-    return whole && now.qt != nullptr;
+    // English is the language of Qt's sources: its texts need no translation of Qt's (and Qt ships none).
+    if (language != catalogue::Language::English) {
+        const QStringList qt_folders = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                        QDir(QCoreApplication::applicationDirPath()).filePath("translations")};
+        now.qt = load(qt_translation_file(language), qt_folders);
+        whole = whole && now.qt != nullptr;
+    }
+    return whole;
 }
 
 } // namespace windows

@@ -13,12 +13,13 @@ namespace windows {
 catalogue::Language program_language();
 
 // Makes language the windows' language, taking the place of any installed before; call before the windows that
-// are to speak it are made. Qt's own translation comes from Qt's translations folder, else from a folder
-// "translations" beside the program (where a Windows package puts it); without it, Qt's own texts stay English.
-// Returns false when the program's or Qt's translation for language could not be loaded.
+// are to speak it are made. Russian, the language of the program's sources, takes no translation of the
+// program's; English, that of Qt's, none of Qt's. Qt's own translation comes from Qt's translations folder, else
+// from a folder "translations" beside the program (where a Windows package puts it); without it, Qt's own texts
+// stay English. Returns false when a translation the language needs could not be loaded.
 bool install_language(catalogue::Language language);
 
-// The file name of Qt's own translation of language ("qtbase_ru.qm").
+// The file name of Qt's own translation of language ("qtbase_ru.qm"), where it needs one.
 QString qt_translation_file(catalogue::Language language);
 
 } // namespace windows
