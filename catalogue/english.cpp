@@ -15,7 +15,7 @@ std::string_view english(MessageId id) {
     case MessageId::NameTaken:
         return "Enter another name";
     case MessageId::BaseFull:
-        return "The client base is full: it holds its most clients ({number}), no more can be written";
+        return "The client base is full: it holds the most clients it can ({number}); no more can be written";
     case MessageId::LevelAlreadyHeld:
         return "You already hold this level";
     case MessageId::WaitBetweenOrders:
@@ -77,7 +77,7 @@ std::string_view english(MessageId id) {
     case MessageId::FolderNotAFolder:
         return "not a folder but a file or a link: the program will not find its files in it";
     case MessageId::LevelFileShort:
-        return "the file is shorter than record 3 ({number} bytes): it does not hold your card whole";
+        return "the file is shorter than record 3 (length {number}): it does not hold your card whole";
     case MessageId::LevelChainEmpty:
         return "records 4–7 are empty: the file holds no cards of the sponsor and the upline";
     case MessageId::HolderCardDiffers:
@@ -95,7 +95,7 @@ std::string_view english(MessageId id) {
     case MessageId::StampWithoutOrderFile:
         return "contacts marked as handed out: {number}, but there is no order file {entry}";
     case MessageId::BaseFragment:
-        return "the base's length is not a whole number of records: a fragment of {number} bytes at the end";
+        return "the base's length is not a whole number of records: a fragment of length {number} at the end";
     case MessageId::BaseOverLimit:
         return "the base holds more than {number} records: the program reads only the first {number}";
     case MessageId::RecordNumberWrong:
@@ -107,7 +107,7 @@ std::string_view english(MessageId id) {
     case MessageId::NameStoredTwice:
         return "in record {number} the name \"{entry}\" is stored again";
     case MessageId::PackageSize:
-        return "the package is {number} bytes long, and must be 1064";
+        return "the package's length is {number}, and must be 1064";
     case MessageId::PackageCardDiffers:
         return "the client's card in the package is not the one in record {number} of the base";
     case MessageId::PackageWithoutRecord:
@@ -131,7 +131,7 @@ std::string_view english(MessageId id) {
     case MessageId::Moved:
         return "{path} moved to {entry}";
     case MessageId::FragmentCut:
-        return "{path}: a fragment of {number} bytes moved to {entry}";
+        return "{path}: a fragment of length {number} moved to {entry}";
     case MessageId::LevelFileSaved:
         return "{path} saved to {entry}";
     case MessageId::CardCopied:
@@ -167,7 +167,7 @@ std::string_view english(MessageId id) {
     case MessageId::NoBackupPlace:
         return "No folder for backups was found: choose one in the \"Tools\" window";
     case MessageId::LevelFileTooShort:
-        return "The file {path} is not a level file: it does not hold records 3–7 whole ({number} bytes)";
+        return "The file {path} is not a level file: it does not hold records 3–7 whole (length {number})";
     case MessageId::LevelFileTooLarge:
         return "The file {path} is not a level file: it is longer than {number} bytes";
     case MessageId::LevelFileSame:

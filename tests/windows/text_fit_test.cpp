@@ -135,6 +135,8 @@ QStringList problems_of(QWidget* window) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(catalogue::Language)
+
 class TextFitTest : public QObject {
     Q_OBJECT
 
@@ -184,8 +186,6 @@ private slots:
         QCOMPARE(problems_of(form.get()), QStringList());
     }
 };
-
-Q_DECLARE_METATYPE(catalogue::Language)
 
 QTEST_MAIN(TextFitTest)
 #include "text_fit_test.moc"
