@@ -24,6 +24,9 @@
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 using namespace testing_support;
@@ -271,6 +274,67 @@ private slots:
         QCOMPARE(windows::starting_language(""), Language::English);
         QCOMPARE(windows::starting_language("ru"), Language::Russian);
         qunsetenv("LADDERWISE_LANG");
+    }
+
+    // The start's decision in a process of its own, whose locale Qt reads from its environment: the member's
+    // choice, --lang, LADDERWISE_LANG, the system's languages, and Russian under the C and POSIX locales.
+    void the_start_takes_the_first_source_that_decides_data() {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("c") << QStringList{"LANG=C"} << ""
+                           << ""
+                           << "ru";
+        QTest::newRow("c_utf8") << QStringList{"LANG=C.UTF-8"} << ""
+                                << ""
+                                << "ru";
+        QTest::newRow("posix") << QStringList{"LC_ALL=POSIX", "LANG=en_US.UTF-8"} << ""
+                               << ""
+                               << "ru";
+        QTest::newRow("c_with_language") << QStringList{"LANG=C", "LANGUAGE=en"} << ""
+                                         << ""
+                                         << "ru";
+        QTest::newRow("english_system") << QStringList{"LANG=en_US.UTF-8"} << ""
+                                        << ""
+                                        << "en";
+        QTest::newRow("russian_system") << QStringList{"LANG=ru_RU.UTF-8"} << ""
+                                        << ""
+                                        << "ru";
+        QTest::newRow("german_system") << QStringList{"LANG=de_DE.UTF-8"} << ""
+                                       << ""
+                                       << "ru";
+        QTest::newRow("german_then_english") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=de:en"} << ""
+                                             << ""
+                                             << "en";
+        QTest::newRow("variable_over_system") << QStringList{"LANG=ru_RU.UTF-8", "LADDERWISE_LANG=en"} << ""
+                                              << ""
+                                              << "en";
+        QTest::newRow("option_over_variable") << QStringList{"LANG=en_US.UTF-8", "LADDERWISE_LANG=en"} << "ru"
+                                              << ""
+                                              << "ru";
+        QTest::newRow("choice_over_option") << QStringList{"LANG=C", "LADDERWISE_LANG=ru"} << "ru"
+                                            << "en"
+                                            << "en";
+    }
+
+    void the_start_takes_the_first_source_that_decides() {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, option);
+        QFETCH(QString, chosen);
+        QFETCH(QString, expected);
+        QTemporaryDir home;
+        if (!chosen.isEmpty()) {
+            QSettings settings(home.filePath("config/Ladderwise/Ladderwise.conf"), QSettings::IniFormat);
+            settings.setValue("language/chosen", chosen);
+        }
+        QProcess probe;
+        probe.setEnvironment(QStringList{"HOME=" + home.path(), "XDG_CONFIG_HOME=" + home.filePath("config")} +
+                             environment);
+        probe.start(LADDERWISE_LANGUAGE_PROBE, option.isEmpty() ? QStringList() : QStringList{option});
+        QVERIFY(probe.waitForFinished(30000));
+        QCOMPARE(probe.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), expected);
     }
 
     // Drives the main window over twin folders, once in each language: registrations, the order of the next
