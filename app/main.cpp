@@ -2,6 +2,8 @@
 #include "app/command_line.h"
 #include "app/working_folder.h"
 #include "windows/appearance.h"
+#include "windows/language.h"
+#include "windows/language_settings.h"
 #include "windows/main_form.h"
 #include "windows/message_box.h"
 
@@ -39,9 +41,12 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     windows::apply_program_look();
     QApplication::setWindowIcon(QIcon(":/icon.svg"));
+    // Before the first window and the first message, so that all of them speak it; Qt's own texts too.
+    const catalogue::Language language = windows::starting_language(line.language);
+    windows::install_language(language);
 
     if (!line.folder.empty()) {
-        if (const auto problem = app::enter_working_folder(std::filesystem::path(line.folder))) {
+        if (const auto problem = app::enter_working_folder(std::filesystem::path(line.folder), language)) {
             windows::show_message(nullptr, QString::fromStdString(*problem));
             return 1;
         }

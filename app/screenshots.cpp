@@ -5,6 +5,7 @@
 #include "windows/edit_contacts.h"
 #include "windows/health_window.h"
 #include "windows/import_window.h"
+#include "windows/language.h"
 #include "windows/main_form.h"
 #include "windows/message_box.h"
 #include "windows/object_names.h"
@@ -16,7 +17,9 @@
 #include "windows/your_profit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +58,40 @@ void click(QWidget* parent, const char* name) {
     parent->findChild<QPushButton*>(name)->click();
 }
 
+// The entry box's right-click menu as the screen shows it, over the window it opened from: the menu is a window
+// of its own, so it is grabbed from the display (a real one, as under Xvfb) while it is open.
+void save_context_menu(QLineEdit* box, const QString& name) {
+    box->window()->raise();
+    box->setFocus();
+    box->setSelection(0, static_cast<int>(box->text().indexOf('@'))); // a part chosen: cutting and copying offered
+    QGuiApplication::clipboard()->setText("anna.k");                  // and something to paste
+    settle();
+    const QPoint at(8, box->height() - 3);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+    QApplication::sendEvent(box, &event); // the menu pops up and stays open
+    QWidget* menu = nullptr;
+    for (int i = 0; i < 50 && !menu; ++i) {
+        settle();
+        menu = QApplication::activePopupWidget();
+    }
+    if (!menu) {
+        std::cerr << "no context menu to grab\n";
+        return;
+    }
+    settle();
+    // The box with its caption, and the menu below it.
+    const QRect field(box->mapToGlobal(QPoint(0, 0)), box->size());
+    const QRect around = field.adjusted(-160, -10, 0, 0).united(menu->frameGeometry()).adjusted(0, 0, 12, 12);
+    const QPixmap shot = menu->screen()->grabWindow(0, around.x(), around.y(), around.width(), around.height());
+    const QString path = QDir(out_dir).filePath(name + ".png");
+    if (!shot.save(path)) {
+        std::cerr << "cannot write " << path.toStdString() << "\n";
+    }
+    menu->close();
+    box->deselect();
+    settle();
+}
+
 // A few things for the check to find, as a folder copied between machines might hold them.
 void damage_demo_folder() {
     std::ofstream("level2.txt.tmp~", std::ios::binary) << "an order cut short";
@@ -76,6 +113,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     windows::apply_program_look();
+    windows::install_language(catalogue::Language::Russian);
     out_dir = QString::fromLocal8Bit(argv[1]);
     windows::set_message_handler(
         [](QWidget*, const QString& text) { std::cout << "message: " << text.toStdString() << "\n"; });
@@ -108,6 +146,11 @@ int main(int argc, char* argv[]) {
         settle();
     }
     save(&form, "main");
+    // The folder as the main window shows it now, for the same window in English at the end.
+    const auto english_folder = here.parent_path() / (here.filename().string() + "-en");
+    std::filesystem::remove_all(english_folder);
+    std::filesystem::copy(here, english_folder, std::filesystem::copy_options::recursive);
+    save_context_menu(form.findChild<QLineEdit*>(client[1]), "context-menu-ru");
 
     click(&form, names::main_form::kEditOwnButton);
     save(form.edit_contacts(), "edit_contacts");
@@ -171,5 +214,21 @@ int main(int argc, char* argv[]) {
     form.import_window()->findChild<QTableView*>(names::import_window::kTable)->selectRow(2);
     save(form.import_window(), "import");
     form.import_window()->close();
+
+    // The main window in English, over the folder as it was for the Russian one.
+    windows::install_language(catalogue::Language::English);
+    {
+        windows::MainForm english(records::Folder(english_folder), [] { return 46378.0; });
+        english.load(0);
+        english.start_background_work();
+        settle();
+        while (english.background_work_running()) {
+            settle();
+        }
+        english.findChild<QLineEdit*>(client[0])->setText("new.client");
+        save(&english, "main-en");
+        english.close();
+    }
+    std::filesystem::remove_all(english_folder);
     return 0;
 }

@@ -5,6 +5,8 @@
 // the peak resident memory after each window (kB), peak_kb last, and how the main window's memory divides.
 #include "windows/appearance.h"
 #include "windows/balance_chart.h"
+#include "windows/language.h"
+#include "windows/language_settings.h"
 #include "windows/main_form.h"
 #include "windows/my_network.h"
 #include "windows/object_names.h"
@@ -139,6 +141,7 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     windows::apply_program_look();
     QApplication::setWindowIcon(QIcon(":/icon.svg"));
+    windows::install_language(windows::starting_language({}));
     step("look_ms");
     const records::Folder folder(std::filesystem::current_path());
     windows::MainForm form(folder, [] { return kToday; });

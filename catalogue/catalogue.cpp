@@ -1,6 +1,7 @@
 // Each language's table holds a pattern per message; "{path}", "{number}", "{reason}" and "{entry}" stand for the
 // arguments, so a language puts them where its sentences need them.
 #include "catalogue/catalogue.h"
+#include "catalogue/tables.h"
 
 #include <string_view>
 
@@ -74,6 +75,8 @@ std::string_view russian(MessageId id) {
         return "Не удалось создать папку {path}: {reason}";
     case MessageId::CannotLookUp:
         return "Не удалось проверить наличие файла {path}: {reason}";
+    case MessageId::CannotEnterFolder:
+        return "Не удалось перейти в папку {path}: {reason}";
     case MessageId::FolderNotAFolder:
         return "не папка, а файл или ссылка: программа не найдёт в ней своих файлов";
     case MessageId::LevelFileShort:
@@ -333,6 +336,8 @@ std::string_view pattern(MessageId id, Language language) {
     switch (language) {
     case Language::Russian:
         return russian(id);
+    case Language::English:
+        return tables::english(id);
     }
     return {};
 }

@@ -8,8 +8,8 @@
 
 namespace catalogue {
 
-// A new language is a new enumerator here and its table in catalogue.cpp; nothing else changes.
-enum class Language { Russian };
+// A new language is a new enumerator here, its table (catalogue/tables.h) and its code in language_choice.cpp.
+enum class Language { Russian, English };
 
 // The message in words, UTF-8, its arguments put in their places.
 std::string text(const messages::Message& message, Language language);

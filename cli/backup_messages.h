@@ -1,7 +1,7 @@
 // The member's words for what went wrong in a backup or a restore, and the exit status it ends with. The failures
 // of the file system come from the catalogue already; the few texts of archives refused, archives that did not
-// read back and archives that could not be built are kept here, in this one file, until the catalogue has
-// identifiers for them.
+// read back and archives that could not be built are kept here, in this one file and in the console's language,
+// until the catalogue has identifiers for them.
 #pragma once
 
 #include "backups/error.h"

@@ -45,12 +45,19 @@ std::string one_line(const std::string& text) {
 
 } // namespace
 
-std::string client_table(const std::vector<exchange::ClientRow>& rows) {
+std::string client_table(const std::vector<exchange::ClientRow>& rows, catalogue::Language language) {
     using Line = std::array<std::string, 8>;
     std::vector<Line> lines;
     lines.reserve(rows.size() + 1);
-    lines.push_back(
-        {"Уровень", "Имя/Логин", "Первый E-mail", "Второй E-mail", "ICQ", "WMID", "Дополнительно", "Файл ключа"});
+    switch (language) {
+    case catalogue::Language::Russian:
+        lines.push_back(
+            {"Уровень", "Имя/Логин", "Первый E-mail", "Второй E-mail", "ICQ", "WMID", "Дополнительно", "Файл ключа"});
+        break;
+    case catalogue::Language::English:
+        lines.push_back({"Level", "Name/Login", "First e-mail", "Second e-mail", "ICQ", "WMID", "Other", "Key file"});
+        break;
+    }
     for (const auto& row : rows) {
         lines.push_back({std::to_string(row.level), one_line(row.card[0]), one_line(row.card[1]), one_line(row.card[2]),
                          one_line(row.card[3]), one_line(row.card[4]), one_line(row.card[5]), row.package});

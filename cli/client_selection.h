@@ -3,6 +3,7 @@
 // and without making it when it is missing (then there are no clients).
 #pragma once
 
+#include "catalogue/catalogue.h"
 #include "cli/command.h"
 #include "exchange/client_rows.h"
 
@@ -17,7 +18,7 @@ std::optional<exchange::ClientRows> select_clients(Context& context, std::option
                                                    const std::string& match);
 
 // The rows as a table for people: a header, then one line per client, columns aligned, Other's line breaks as
-// " / ". Not for scripts: they take csv, vcard or json.
-std::string client_table(const std::vector<exchange::ClientRow>& rows);
+// " / ". The header is in the command line's language. Not for scripts: they take csv, vcard or json.
+std::string client_table(const std::vector<exchange::ClientRow>& rows, catalogue::Language language);
 
 } // namespace cli

@@ -28,6 +28,7 @@ public:
     std::ostream& out() { return out_; }
     std::ostream& err() { return err_; }
     std::string text(const messages::Message& message) const { return catalogue::text(message, language_); }
+    catalogue::Language language() const { return language_; }
 
     // The message as one line on standard error.
     void tell(const messages::Message& message);

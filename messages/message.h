@@ -42,6 +42,7 @@ enum class MessageId {
     CannotRemove,
     CannotMakeFolder,
     CannotLookUp,
+    CannotEnterFolder, // the folder could be made but not made the current one
 
     // The folder's health: what a check finds (path: the file; the text leaves the file out, so a list can show
     // it beside), what a repair would do, and what it did.

@@ -62,8 +62,9 @@ void back_up_now(QWidget* parent, const records::Folder& folder, double now) {
 bool restore_from_backup(QWidget* parent, const records::Folder& folder, double now) {
     const auto place = backups_folder(folder);
     const QString chosen =
-        ask_open_file(parent, "Восстановить из резервной копии",
-                      place ? QString::fromStdString(utf8(*place)) : QString(), "Резервные копии (*.zip)");
+        ask_open_file(parent, QCoreApplication::translate("windows::BackupActions", "Восстановить из резервной копии"),
+                      place ? QString::fromStdString(utf8(*place)) : QString(),
+                      QCoreApplication::translate("windows::BackupActions", "Резервные копии (*.zip)"));
     if (chosen.isEmpty()) {
         return false;
     }
@@ -94,7 +95,9 @@ bool restore_from_backup(QWidget* parent, const records::Folder& folder, double 
 
 void pick_backups_folder(QWidget* parent, const records::Folder& folder) {
     const auto place = backups_folder(folder);
-    const QString chosen = ask_folder(parent, "Папка для резервных копий", place ? shown(*place) : QString());
+    const QString chosen =
+        ask_folder(parent, QCoreApplication::translate("windows::BackupActions", "Папка для резервных копий"),
+                   place ? shown(*place) : QString());
     if (!chosen.isEmpty()) {
         choose_backups_folder(QDir::cleanPath(chosen));
     }

@@ -39,15 +39,17 @@ QLabel* heading(const QString& name, const QString& text, const QColor& colour, 
 BalanceChart::BalanceChart(const records::Folder& folder, QWidget* parent) : QWidget(parent) {
     setObjectName("BalanceChart");
     const QSize size(720, 480);
-    make_tool_window(this, "График баланса", size);
+    make_tool_window(this, tr("График баланса"), size);
 
     new Picture(":/pictures/emblem.svg", QRect(12, 0, 55, 55), this);
-    heading("buy_heading", "Покупка", kBuyColour, this)->setGeometry(90, 14, 140, 28);
-    heading("sell_heading", "Продажа", kSellColour, this)->setGeometry(240, 14, 140, 28);
+    //: As on the balance window: the money spent on buying levels.
+    heading("buy_heading", tr("Покупка"), kBuyColour, this)->setGeometry(90, 14, 140, 28);
+    //: As on the balance window: the money made by selling keys.
+    heading("sell_heading", tr("Продажа"), kSellColour, this)->setGeometry(240, 14, 140, 28);
 
     const auto balance = tools::compute_balance(folder);
-    auto* buy = new QBarSet("Покупка");
-    auto* sell = new QBarSet("Продажа");
+    auto* buy = new QBarSet(tr("Покупка"));
+    auto* sell = new QBarSet(tr("Продажа"));
     buy->setColor(kBuyColour);
     sell->setColor(kSellColour);
     QStringList levels;
@@ -56,7 +58,7 @@ BalanceChart::BalanceChart(const records::Folder& folder, QWidget* parent) : QWi
         *buy << static_cast<qreal>(balance.buy[i]);
         *sell << static_cast<qreal>(balance.sell[i]);
         highest = std::max({highest, balance.buy[i], balance.sell[i]});
-        levels << QString("%1 уровень").arg(i + 1);
+        levels << tr("%1 уровень").arg(i + 1);
     }
     auto* series = new QBarSeries;
     series->append(buy);
@@ -80,11 +82,11 @@ BalanceChart::BalanceChart(const records::Folder& folder, QWidget* parent) : QWi
     series->attachAxis(x);
     series->attachAxis(y);
 
-    heading("total_heading", "Итого", kSellColour, this)->setGeometry(90, size.height() - 42, 100, 28);
+    heading("total_heading", tr("Итого"), kSellColour, this)->setGeometry(90, size.height() - 42, 100, 28);
     auto* total = heading("Total", to_qstring(tools::money(balance.total)), kSellColour, this);
     total->setGeometry(200, size.height() - 42, 200, 28);
     auto* sums =
-        new QLabel(QString("Покупка всего: %1    Продажа всего: %2")
+        new QLabel(tr("Покупка всего: %1    Продажа всего: %2")
                        .arg(to_qstring(tools::money(balance.buy[7])), to_qstring(tools::money(balance.sell[7]))),
                    this);
     sums->setObjectName("sums");

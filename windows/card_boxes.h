@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QString>
 #include <array>
 #include <functional>
 
@@ -17,7 +18,7 @@ namespace windows {
 
 // What the rows say and where they stand.
 struct CardRows {
-    std::array<const char*, 6> captions;      // in field order; also the boxes' accessible names
+    std::array<QString, 6> captions;          // in field order, translated; also the boxes' accessible names
     std::array<const char*, 6> caption_names; // the captions' object names, nullptr where a caption has none
     std::array<const char*, 6> box_names;     // the boxes' object names
     QRect first_caption;                      // the first row's caption; each next row stands row_step lower

@@ -5,6 +5,7 @@
 #include "windows/appearance.h"
 #include "windows/client_table_model.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -127,8 +128,9 @@ public:
     void paint_footer(QPainter& painter, int page, int pages) const {
         painter.setFont(fonts_.footer);
         const qreal h = footer_height();
-        painter.drawText(QRectF(0, height_ - h, width_, h), Qt::AlignHCenter | Qt::AlignBottom,
-                         QString("Страница %1 из %2").arg(page).arg(pages));
+        painter.drawText(
+            QRectF(0, height_ - h, width_, h), Qt::AlignHCenter | Qt::AlignBottom,
+            QCoreApplication::translate("windows::ClientListPrint", "Страница %1 из %2").arg(page).arg(pages));
     }
 
 private:

@@ -48,7 +48,11 @@ constexpr std::array<exchange::ExportFormat, 3> kExportFormats = {
 // Initial widths of the columns, in characters of the default font.
 constexpr std::array<int, ClientTableModel::ColumnCount> kColumnChars = {7, 16, 22, 22, 10, 13, 24, 18};
 
+// The format's name in the list of the export dialog; the one word of the core's names that is not a name.
 QString label(exchange::ExportFormat format) {
+    if (format == exchange::ExportFormat::CsvExcel) {
+        return ClientSearch::tr("CSV для Excel");
+    }
     return QString::fromUtf8(exchange::format_label(format));
 }
 
@@ -76,7 +80,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
 ClientSearch::ClientSearch(records::Folder folder, QString member_name, QDate today, QWidget* parent)
     : QWidget(parent, Qt::Window), folder_(std::move(folder)), member_name_(std::move(member_name)), today_(today) {
     setObjectName(names::kWindow);
-    setWindowTitle("Поиск клиентов");
+    setWindowTitle(tr("Поиск клиентов"));
     setAttribute(Qt::WA_DeleteOnClose);
     apply_background(this);
     model_ = new ClientTableModel(this);
@@ -94,27 +98,28 @@ ClientSearch::ClientSearch(records::Folder folder, QString member_name, QDate to
 
 QLayout* ClientSearch::build_search_row() {
     auto* row = new QHBoxLayout;
-    auto* find = new QLabel("&Найти:", this);
+    auto* find = new QLabel(tr("&Найти:"), this);
     query_ = new QLineEdit(this);
     query_->setObjectName(names::kQuery);
-    query_->setPlaceholderText("имя, e-mail, ICQ, WMID или примечание; все слова сразу");
+    //: Shown in the empty search box: what it searches, and that every word typed must be found.
+    query_->setPlaceholderText(tr("имя, e-mail, ICQ, WMID или примечание; все слова сразу"));
     query_->setClearButtonEnabled(true);
-    query_->setAccessibleName("Найти");
+    query_->setAccessibleName(tr("Найти"));
     find->setBuddy(query_);
     connect(query_, &QLineEdit::textChanged, this, &ClientSearch::run_search);
 
-    auto* level_caption = new QLabel("&Уровень:", this);
+    auto* level_caption = new QLabel(tr("&Уровень:"), this);
     level_ = new QComboBox(this);
     level_->setObjectName(names::kLevel);
-    level_->addItem("Все уровни", tools::kAllLevels);
+    level_->addItem(tr("Все уровни"), tools::kAllLevels);
     for (int level = 1; level <= 7; ++level) {
-        level_->addItem(QString("%1 уровень").arg(level), level);
+        level_->addItem(tr("%1 уровень").arg(level), level);
     }
-    level_->setAccessibleName("Уровень");
+    level_->setAccessibleName(tr("Уровень"));
     level_caption->setBuddy(level_);
     connect(level_, &QComboBox::currentIndexChanged, this, &ClientSearch::run_search);
 
-    refresh_button_ = button(this, names::kRefreshButton, "Обновить (F5)");
+    refresh_button_ = button(this, names::kRefreshButton, tr("Обновить (F5)"));
     connect(refresh_button_, &QPushButton::clicked, this, &ClientSearch::refresh);
     count_ = new QLabel(this);
     count_->setObjectName(names::kCount);
@@ -133,7 +138,7 @@ QWidget* ClientSearch::build_table() {
     auto* split = new QSplitter(Qt::Vertical, this);
     table_ = new QTableView(split);
     table_->setObjectName(names::kTable);
-    table_->setAccessibleName("Клиенты");
+    table_->setAccessibleName(tr("Клиенты"));
     table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -167,7 +172,7 @@ QWidget* ClientSearch::build_table() {
     details_ = new QPlainTextEdit(split);
     details_->setObjectName(names::kDetails);
     details_->setReadOnly(true);
-    details_->setAccessibleName("Сведения о клиенте");
+    details_->setAccessibleName(tr("Сведения о клиенте"));
     split->addWidget(table_);
     split->addWidget(details_);
     split->setStretchFactor(0, 4);
@@ -179,14 +184,15 @@ QWidget* ClientSearch::build_table() {
 QLayout* ClientSearch::build_action_row() {
     auto* row = new QHBoxLayout;
     // Made in reading order, which is then the order of Tab.
-    export_button_ = button(this, names::kExportButton, "Экспорт...");
+    export_button_ = button(this, names::kExportButton, tr("Экспорт..."));
     connect(export_button_, &QPushButton::clicked, this, &ClientSearch::choose_export);
-    shown_only_ = new QCheckBox("Только показанные строки", this);
+    //: Export only the rows the search shows, not the whole base.
+    shown_only_ = new QCheckBox(tr("Только показанные строки"), this);
     shown_only_->setObjectName(names::kShownOnly);
     shown_only_->setChecked(true);
-    print_button_ = button(this, names::kPrintButton, "Печать...");
+    print_button_ = button(this, names::kPrintButton, tr("Печать..."));
     connect(print_button_, &QPushButton::clicked, this, &ClientSearch::print_preview);
-    pdf_button_ = button(this, names::kPdfButton, "Сохранить PDF...");
+    pdf_button_ = button(this, names::kPdfButton, tr("Сохранить PDF..."));
     connect(pdf_button_, &QPushButton::clicked, this, &ClientSearch::choose_pdf);
     status_ = new QLabel(this);
     status_->setObjectName(names::kStatus);
@@ -251,7 +257,9 @@ void ClientSearch::run_search() {
 }
 
 void ClientSearch::show_count() {
-    count_->setText(QString("Найдено: %1 из %2").arg(model_->rowCount()).arg(model_->search_index().size()));
+    //: The clients the search shows of all the clients of the base; the number counted is all the clients.
+    count_->setText(
+        tr("Найдено: %1 из %n", nullptr, static_cast<int>(model_->search_index().size())).arg(model_->rowCount()));
 }
 
 std::int32_t ClientSearch::current_client() const {
@@ -283,7 +291,7 @@ void ClientSearch::copy_details(int row) {
     }
     QGuiApplication::clipboard()->setText(
         client_details_text(details_of(model_->search_index(), model_->index_row(row))));
-    status_->setText("Сведения о клиенте скопированы");
+    status_->setText(tr("Сведения о клиенте скопированы"));
 }
 
 void ClientSearch::copy_selected_rows() {
@@ -300,7 +308,7 @@ void ClientSearch::copy_selected_rows() {
         text += '\n';
     }
     QGuiApplication::clipboard()->setText(text);
-    status_->setText(QString("Скопировано строк: %1").arg(rows.size()));
+    status_->setText(tr("Скопировано строк: %n", nullptr, static_cast<int>(rows.size())));
 }
 
 bool ClientSearch::export_to(const QString& path, exchange::ExportFormat format, bool shown_only) {
@@ -316,18 +324,18 @@ bool ClientSearch::export_to(const QString& path, exchange::ExportFormat format,
         show_message(this, *failed);
         return false;
     }
-    status_->setText(
-        QString("Записано клиентов: %1, файл %2").arg(clients.rows.size()).arg(QDir::toNativeSeparators(path)));
+    status_->setText(tr("Записано клиентов: %n, файл %1", nullptr, static_cast<int>(clients.rows.size()))
+                         .arg(QDir::toNativeSeparators(path)));
     if (clients.skipped > 0) {
-        show_message(this, QString("В файл %1 не вошли записи базы, уровень которых не от 1 до 7: %2.")
-                               .arg(QDir::toNativeSeparators(path))
-                               .arg(clients.skipped));
+        show_message(this, tr("В файл %1 не вошли записи базы, уровень которых не от 1 до 7: %n.", nullptr,
+                              static_cast<int>(clients.skipped))
+                               .arg(QDir::toNativeSeparators(path)));
     }
     return true;
 }
 
 void ClientSearch::choose_export() {
-    QFileDialog dialog(this, "Экспорт клиентов");
+    QFileDialog dialog(this, tr("Экспорт клиентов"));
     dialog.setObjectName(names::kExportDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -352,12 +360,16 @@ void ClientSearch::choose_export() {
 
 ListHeading ClientSearch::heading() const {
     const int level = level_->currentData().toInt();
-    QString subtitle = level == tools::kAllLevels ? QString("Все уровни") : QString("%1 уровень").arg(level);
+    QString subtitle = level == tools::kAllLevels ? tr("Все уровни") : tr("%1 уровень").arg(level);
     if (!query_->text().trimmed().isEmpty()) {
-        subtitle += QString("; поиск: «%1»").arg(query_->text().trimmed());
+        //: The printed list's subtitle: the search typed.
+        subtitle += tr("; поиск: «%1»").arg(query_->text().trimmed());
     }
-    subtitle += QString("; клиентов: %1 из %2").arg(model_->rowCount()).arg(model_->search_index().size());
-    return {member_name_.isEmpty() ? QString("Список клиентов") : "Список клиентов: " + member_name_,
+    //: The printed list's subtitle: the clients listed of all the clients of the base (the number counted).
+    subtitle +=
+        tr("; клиентов: %1 из %n", nullptr, static_cast<int>(model_->search_index().size())).arg(model_->rowCount());
+    //: The printed list's title, with the member's name when known.
+    return {member_name_.isEmpty() ? tr("Список клиентов") : tr("Список клиентов: %1").arg(member_name_),
             today_.toString("dd.MM.yyyy"), subtitle};
 }
 
@@ -368,14 +380,13 @@ int ClientSearch::print_to(QPagedPaintDevice& device) const {
 void ClientSearch::print_preview() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName("Список клиентов");
+    printer.setDocName(tr("Список клиентов"));
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(names::kPreview);
-    preview.setWindowTitle("Печать списка клиентов");
+    preview.setWindowTitle(tr("Печать списка клиентов"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
         if (print_to(*target) == 0) {
-            show_message(this,
-                         QString("Список не напечатан: принтер %1 не принял страницы.").arg(target->printerName()));
+            show_message(this, tr("Список не напечатан: принтер %1 не принял страницы.").arg(target->printerName()));
         }
     });
     preview.exec();
@@ -392,8 +403,7 @@ bool ClientSearch::save_pdf(const QString& path) {
         writer.setTitle(heading().title);
         writer.setCreator("Ladderwise");
         if (print_to(writer) == 0) {
-            show_message(this,
-                         QString("Файл %1 не записан: страницы PDF не созданы.").arg(QDir::toNativeSeparators(path)));
+            show_message(this, tr("Файл %1 не записан: страницы PDF не созданы.").arg(QDir::toNativeSeparators(path)));
             return false;
         }
     }
@@ -402,12 +412,12 @@ bool ClientSearch::save_pdf(const QString& path) {
         show_message(this, *failed);
         return false;
     }
-    status_->setText(QString("PDF записан: %1").arg(QDir::toNativeSeparators(path)));
+    status_->setText(tr("PDF записан: %1").arg(QDir::toNativeSeparators(path)));
     return true;
 }
 
 void ClientSearch::choose_pdf() {
-    QFileDialog dialog(this, "Сохранить список в PDF");
+    QFileDialog dialog(this, tr("Сохранить список в PDF"));
     dialog.setObjectName(names::kPdfDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -9,8 +9,13 @@ namespace windows {
 
 namespace {
 
+// The columns' headings, on the screen and on the printed list.
 const std::array<const char*, ClientTableModel::ColumnCount> kTitles = {
-    "Уровень", "Имя/Логин", "E-mail 1", "E-mail 2", "ICQ", "WMID", "Дополнительно", "Ключ для отправки"};
+    QT_TRANSLATE_NOOP("windows::ClientTableModel", "Уровень"),
+    QT_TRANSLATE_NOOP("windows::ClientTableModel", "Имя/Логин"), "E-mail 1", "E-mail 2", "ICQ", "WMID",
+    QT_TRANSLATE_NOOP("windows::ClientTableModel", "Дополнительно"),
+    //: The client's package, the file to send to the client.
+    QT_TRANSLATE_NOOP("windows::ClientTableModel", "Ключ для отправки")};
 
 constexpr std::array<tools::Column, ClientTableModel::ColumnCount> kSortColumns = {
     tools::Column::Level, tools::Column::Name, tools::Column::Email1, tools::Column::Email2,
@@ -47,7 +52,7 @@ int ClientTableModel::row_of(std::int32_t index_row) const {
 }
 
 QString ClientTableModel::column_title(int column) {
-    return column >= 0 && column < ColumnCount ? QString(kTitles[static_cast<std::size_t>(column)]) : QString();
+    return column >= 0 && column < ColumnCount ? tr(kTitles[static_cast<std::size_t>(column)]) : QString();
 }
 
 QString ClientTableModel::text(int row, int column) const {

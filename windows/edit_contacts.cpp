@@ -19,21 +19,28 @@ namespace {
 
 namespace names = object_names::own_contacts;
 
-const CardRows kRows = {{"Имя", "1 E-mail", "2 E-mail", "ICQ", "WMID", "Дополнительно"},
-                        names::kCaptions,
-                        names::kBoxes,
-                        QRect(8, 14, 96, 22),
-                        QRect(112, 14, 200, 22),
-                        28,
-                        44};
+// The captions in field order.
+const std::array<const char*, 6> kCaptions = {
+    QT_TRANSLATE_NOOP("windows::EditContacts", "Имя"),      QT_TRANSLATE_NOOP("windows::EditContacts", "1 E-mail"),
+    QT_TRANSLATE_NOOP("windows::EditContacts", "2 E-mail"), QT_TRANSLATE_NOOP("windows::EditContacts", "ICQ"),
+    QT_TRANSLATE_NOOP("windows::EditContacts", "WMID"),     QT_TRANSLATE_NOOP("windows::EditContacts", "Дополнительно"),
+};
+
+CardRows card_rows() {
+    CardRows rows{{}, names::kCaptions, names::kBoxes, QRect(8, 14, 96, 22), QRect(112, 14, 200, 22), 28, 44};
+    for (std::size_t i = 0; i < rows.captions.size(); ++i) {
+        rows.captions[i] = EditContacts::tr(kCaptions[i]);
+    }
+    return rows;
+}
 
 } // namespace
 
 EditContacts::EditContacts(const records::Folder& folder, workflow::Session& session, QWidget* parent)
     : QWidget(parent), folder_(folder), session_(session) {
     setObjectName(names::kWindow);
-    make_tool_window(this, "Your Contacts", QSize(420, 236));
-    card_ = CardBoxes(this, kRows, CardAccess::Editable);
+    make_tool_window(this, tr("Your Contacts"), QSize(420, 236));
+    card_ = CardBoxes(this, card_rows(), CardAccess::Editable);
     card_.on_enter(this, [this] { accept(); });
     build_buttons();
     set_tab_chain(card_.tab_chain() << ok_button_ << cancel_button_);
@@ -42,8 +49,8 @@ EditContacts::EditContacts(const records::Folder& folder, workflow::Session& ses
 
 void EditContacts::build_buttons() {
     add_rules(this, QRect(326, 10, 4, 196), QRect(8, 220, 404, 4));
-    ok_button_ = make_button(this, names::kOkButton, "OK", QRect(340, 14, 72, 26));
-    cancel_button_ = make_button(this, names::kCancelButton, "Cancel", QRect(340, 46, 72, 26));
+    ok_button_ = make_button(this, names::kOkButton, tr("OK"), QRect(340, 14, 72, 26));
+    cancel_button_ = make_button(this, names::kCancelButton, tr("Cancel"), QRect(340, 46, 72, 26));
     connect(ok_button_, &QPushButton::clicked, this, &EditContacts::accept);
     connect(cancel_button_, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -40,7 +40,7 @@ QLabel* bold_label(const QString& text, QWidget* parent, double points = 9.75) {
 HealthWindow::HealthWindow(records::Folder folder, std::function<double()> now, QWidget* parent)
     : QWidget(parent), folder_(std::move(folder)), now_(std::move(now)) {
     setObjectName(names::kWindow);
-    make_tool_window(this, "Проверка файлов", QSize(760, 520));
+    make_tool_window(this, tr("Проверка файлов"), QSize(760, 520));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 6, 10, 8);
@@ -48,7 +48,7 @@ HealthWindow::HealthWindow(records::Folder folder, std::function<double()> now, 
     auto* emblem = new Picture(":/pictures/emblem.svg", this);
     emblem->setFixedSize(48, 48);
     top->addWidget(emblem);
-    auto* caption = bold_label("Проверка файлов рабочей папки", this, 12);
+    auto* caption = bold_label(tr("Проверка файлов рабочей папки"), this, 12);
     top->addWidget(caption, 1);
     layout->addLayout(top);
 
@@ -59,8 +59,8 @@ HealthWindow::HealthWindow(records::Folder folder, std::function<double()> now, 
 
     problems_ = new QTableWidget(0, 3, this);
     problems_->setObjectName(names::kProblems);
-    problems_->setHorizontalHeaderLabels({"Файл", "Замечание", "Что сделает исправление"});
-    problems_->setAccessibleName("Замечания");
+    problems_->setHorizontalHeaderLabels({tr("Файл"), tr("Замечание"), tr("Что сделает исправление")});
+    problems_->setAccessibleName(tr("Замечания"));
     problems_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     problems_->setSelectionBehavior(QAbstractItemView::SelectRows);
     problems_->setAlternatingRowColors(true);
@@ -74,9 +74,9 @@ HealthWindow::HealthWindow(records::Folder folder, std::function<double()> now, 
     layout->addWidget(problems_, 3);
 
     auto* buttons = new QHBoxLayout;
-    check_again_ = make_button(this, names::kCheckAgain, "Проверить снова", QRect());
+    check_again_ = make_button(this, names::kCheckAgain, tr("Проверить снова"), QRect());
     check_again_->setFixedSize(130, 26);
-    repair_ = make_button(this, names::kRepair, "Исправить", QRect());
+    repair_ = make_button(this, names::kRepair, tr("Исправить"), QRect());
     repair_->setFixedSize(130, 26);
     buttons->addWidget(check_again_);
     buttons->addStretch(1);
@@ -85,12 +85,13 @@ HealthWindow::HealthWindow(records::Folder folder, std::function<double()> now, 
     connect(check_again_, &QPushButton::clicked, this, &HealthWindow::check);
     connect(repair_, &QPushButton::clicked, this, &HealthWindow::repair);
 
-    layout->addWidget(bold_label("Сделано", this));
+    //: The heading over what the last repair did.
+    layout->addWidget(bold_label(tr("Сделано"), this));
     actions_ = new QPlainTextEdit(this);
     actions_->setObjectName(names::kActions);
     actions_->setReadOnly(true);
-    actions_->setAccessibleName("Сделано");
-    actions_->setPlaceholderText("Исправление ещё не запускалось");
+    actions_->setAccessibleName(tr("Сделано"));
+    actions_->setPlaceholderText(tr("Исправление ещё не запускалось"));
     layout->addWidget(actions_, 1);
     apply_background(this);
     set_tab_chain({problems_, check_again_, repair_, actions_});

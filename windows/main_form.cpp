@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
@@ -40,21 +41,36 @@ namespace names = object_names::main_form;
 
 constexpr QSize kClientSize(660, 600);
 
-const std::array<const char*, 6> kRowCaptions = {"Имя/Логин", "Первый E-mail",         "Второй E-mail",
-                                                 "Номер ICQ", "Номер WMID (WebMoney)", "Дополнительно"};
+constexpr const char* kContext = "windows::MainForm";
+
+// The captions of the client entry and of the own card, in field order.
+const std::array<const char*, 6> kRowCaptions = {
+    QT_TRANSLATE_NOOP("windows::MainForm", "Имя/Логин"),
+    QT_TRANSLATE_NOOP("windows::MainForm", "Первый E-mail"),
+    QT_TRANSLATE_NOOP("windows::MainForm", "Второй E-mail"),
+    QT_TRANSLATE_NOOP("windows::MainForm", "Номер ICQ"),
+    QT_TRANSLATE_NOOP("windows::MainForm", "Номер WMID (WebMoney)"),
+    QT_TRANSLATE_NOOP("windows::MainForm", "Дополнительно"),
+};
 
 // The client entry and the own card: right-aligned captions, boxes beside them.
 CardRows card_rows(int top, const std::array<const char*, 6>& box_names) {
-    return {kRowCaptions, {}, box_names, QRect(262, top, 180, 22), QRect(450, top, 190, 22), 26, 40};
+    CardRows rows{{}, {}, box_names, QRect(262, top, 180, 22), QRect(450, top, 190, 22), 26, 40};
+    for (std::size_t i = 0; i < rows.captions.size(); ++i) {
+        rows.captions[i] = QCoreApplication::translate(kContext, kRowCaptions[i]);
+    }
+    return rows;
 }
 
 // "2 уровня" after "Создание ключа ", and "2 уровень" for the title strip.
 QString level_info_caption(int level) {
-    return QString("%1 уровня").arg(level);
+    //: The working level after "Создание ключа " (the key being made is one of this level).
+    return QCoreApplication::translate("windows::MainForm", "%1 уровня").arg(level);
 }
 
 QString level_info2_caption(int level) {
-    return QString("%1 уровень").arg(level);
+    //: The highest level held, the title strip's large caption.
+    return QCoreApplication::translate("windows::MainForm", "%1 уровень").arg(level);
 }
 
 QFrame* band(QWidget* parent, const QRect& at) {
@@ -150,7 +166,8 @@ void MainForm::build_title_strip() {
 
 // The upper band's heading and its left side: the held levels and the order of the next one.
 void MainForm::build_level_choice() {
-    auto* key_heading = make_label(this, names::kKeyHeading, "Создание ключа ", QRect(300, 102, 160, 24));
+    //: The upper band's heading; the working level follows it, as in "Создание ключа 2 уровня".
+    auto* key_heading = make_label(this, names::kKeyHeading, tr("Создание ключа "), QRect(300, 102, 160, 24));
     key_heading->setFont(heading_font());
     key_heading->adjustSize();
     key_heading->move(300, 102);
@@ -160,24 +177,27 @@ void MainForm::build_level_choice() {
     working_level_caption_->setFixedHeight(key_heading->height());
     band(this, QRect(8, 128, 644, 212));
 
-    const std::array<const char*, 7> level_captions = {"1 уровень ", "2 уровень", "3 уровень", "4 уровень",
-                                                       "5 уровень",  "6 уровень", "7 уровень"};
+    //: A button that makes the level the working level, the one keys are made for.
+    const std::array<const char*, 7> level_captions = {
+        QT_TR_NOOP("1 уровень "), QT_TR_NOOP("2 уровень"), QT_TR_NOOP("3 уровень"), QT_TR_NOOP("4 уровень"),
+        QT_TR_NOOP("5 уровень"),  QT_TR_NOOP("6 уровень"), QT_TR_NOOP("7 уровень")};
     for (std::size_t i = 0; i < level_buttons_.size(); ++i) {
         const int level = static_cast<int>(i) + 1;
-        level_buttons_[i] = make_button(this, names::kLevelButtons[i], level_captions[i],
+        level_buttons_[i] = make_button(this, names::kLevelButtons[i], tr(level_captions[i]),
                                         QRect(20, 138 + static_cast<int>(i) * 28, 110, 24));
         level_buttons_[i]->setEnabled(false);
         connect(level_buttons_[i], &QPushButton::clicked, this, [this, level] { choose_working_level(level); });
     }
     order_level_button_ =
-        make_button(this, names::kOrderLevelButton, "Заказать новый уровень", QRect(140, 138 + 6 * 28, 150, 24));
+        make_button(this, names::kOrderLevelButton, tr("Заказать новый уровень"), QRect(140, 138 + 6 * 28, 150, 24));
     order_level_button_->setEnabled(false);
     connect(order_level_button_, &QPushButton::clicked, this, &MainForm::order_next_level);
 }
 
 void MainForm::build_client_entry() {
     client_card_ = CardBoxes(this, card_rows(138, names::kClientBoxes), CardAccess::Editable);
-    create_key_button_ = make_button(this, names::kCreateKeyButton, "Создать ключ", QRect(530, 310, 110, 24));
+    //: Registers the client typed in: writes the client's package (the "key") and the client's record.
+    create_key_button_ = make_button(this, names::kCreateKeyButton, tr("Создать ключ"), QRect(530, 310, 110, 24));
     create_key_button_->setEnabled(false);
     connect(create_key_button_, &QPushButton::clicked, this, &MainForm::create_key);
     new Picture(":/pictures/divider.svg", QRect(470, 344, 182, 24), this);
@@ -185,12 +205,14 @@ void MainForm::build_client_entry() {
 
 // The lower band's heading and its left side: the doors to the client base, the balance and the calculator.
 void MainForm::build_tool_buttons() {
-    auto* own_heading = make_label(this, names::kOwnHeading, "Моя информация", QRect(300, 346, 200, 24));
+    //: The lower band's heading, over the member's own card.
+    auto* own_heading = make_label(this, names::kOwnHeading, tr("Моя информация"), QRect(300, 346, 200, 24));
     own_heading->setFont(heading_font());
     band(this, QRect(8, 372, 644, 220));
     const std::array<const char*, 3> button_names = {names::kClientBaseButton, names::kBalanceButton,
                                                      names::kCalculatorButton};
-    const std::array<const char*, 3> captions = {"База клиентов", "Баланс", "Расчет"};
+    //: The doors to the client base, the balance of purchases and sales, and the profit calculator.
+    const std::array<QString, 3> captions = {tr("База клиентов"), tr("Баланс"), tr("Расчет")};
     const std::array<const char*, 3> pictures = {":/pictures/tool_clients.svg", ":/pictures/tool_balance.svg",
                                                  ":/pictures/tool_calc.svg"};
     for (std::size_t i = 0; i < tool_buttons_.size(); ++i) {
@@ -208,7 +230,8 @@ void MainForm::build_tool_buttons() {
 
 void MainForm::build_own_card() {
     own_card_ = CardBoxes(this, card_rows(384, names::kOwnBoxes), CardAccess::ReadOnly);
-    edit_own_button_ = make_button(this, names::kEditOwnButton, "Редактировать", QRect(530, 556, 110, 24));
+    //: Opens the editor of the member's own contacts.
+    edit_own_button_ = make_button(this, names::kEditOwnButton, tr("Редактировать"), QRect(530, 556, 110, 24));
     edit_own_button_->setEnabled(false);
     connect(edit_own_button_, &QPushButton::clicked, this,
             [this] { open(edit_contacts_, [this] { return new EditContacts(folder_, session_, this); }); });

@@ -12,6 +12,7 @@
 #include "windows/folder_guard.h"
 #include "windows/health_window.h"
 #include "windows/import_window.h"
+#include "windows/language_settings.h"
 #include "windows/level_intake.h"
 #include "windows/message_box.h"
 #include "windows/my_network.h"
@@ -49,6 +50,25 @@ constexpr std::int64_t kCalculatorStart = 4;
 
 const QKeySequence kServiceKeys(Qt::CTRL | Qt::Key_T);
 
+// The items of the language's drop-down list: automatic, then Russian, then English.
+int language_choice_item(std::optional<catalogue::Language> chosen) {
+    if (!chosen) {
+        return 0;
+    }
+    return *chosen == catalogue::Language::Russian ? 1 : 2;
+}
+
+std::optional<catalogue::Language> language_of_choice_item(int item) {
+    switch (item) {
+    case 1:
+        return catalogue::Language::Russian;
+    case 2:
+        return catalogue::Language::English;
+    default:
+        return std::nullopt;
+    }
+}
+
 // The local files a drag brings that are named like level files (".lvk", in any case).
 QStringList level_files(const QMimeData* data) {
     QStringList files;
@@ -68,7 +88,7 @@ QStringList level_files(const QMimeData* data) {
 void MainForm::build_service() {
     // The fourth tool button: the size, spacing and picture of the three above it.
     const int y = 392 + 3 * 44;
-    service_button_ = make_button(this, names::kServiceButton, "Сервис", QRect(20, y, 130, 30));
+    service_button_ = make_button(this, names::kServiceButton, tr("Сервис"), QRect(20, y, 130, 30));
     service_button_->setToolTip(kServiceKeys.toString(QKeySequence::NativeText));
     new Picture(":/pictures/tool_service.svg", QRect(160, y - 1, 32, 32), this);
     connect(service_button_, &QPushButton::clicked, this, &MainForm::open_tools);
@@ -112,24 +132,28 @@ void MainForm::build_service() {
 
 QList<ToolSection> MainForm::tool_sections() {
     return {
-        {"Файлы папки",
+        {tr("Файлы папки"),
          {
-             {"Проверка файлов", tool_names::kCheckFiles, QKeySequence(Qt::Key_F5), [this] { open_health(); }},
-             {"Добавить файл уровня…", tool_names::kAddLevelFile, QKeySequence(Qt::CTRL | Qt::Key_L),
+             {tr("Проверка файлов"), tool_names::kCheckFiles, QKeySequence(Qt::Key_F5), [this] { open_health(); }},
+             {tr("Добавить файл уровня…"), tool_names::kAddLevelFile, QKeySequence(Qt::CTRL | Qt::Key_L),
               [this] { choose_level_file(); }},
-             {"Резервная копия", tool_names::kBackUp, QKeySequence(Qt::CTRL | Qt::Key_B),
+             //: Makes a backup of the working folder now.
+             {tr("Резервная копия"), tool_names::kBackUp, QKeySequence(Qt::CTRL | Qt::Key_B),
               [this] { back_up_now(this, folder_, now()); }},
-             {"Восстановить из копии…", tool_names::kRestore, {}, [this] { restore(); }},
-             {"Папка для копий…", tool_names::kBackupsFolder, {}, [this] { pick_backups_folder(this, folder_); }},
-             {"Ежедневная копия",
+             {tr("Восстановить из копии…"), tool_names::kRestore, {}, [this] { restore(); }},
+             //: Chooses the folder the backups go to.
+             {tr("Папка для копий…"), tool_names::kBackupsFolder, {}, [this] { pick_backups_folder(this, folder_); }},
+             //: A check box: the automatic backup, at most one a day, after start.
+             {tr("Ежедневная копия"),
               tool_names::kAutomaticBackups,
               {},
               [] { set_automatic_backups(!automatic_backups()); },
               [] { return automatic_backups(); }},
          }},
-        {"Обзор",
+        {tr("Обзор"),
          {
-             {"Статистика",
+             //: Opens the statistics of many runs of the calculator.
+             {tr("Статистика"),
               tool_names::kStatistics,
               {},
               [this] {
@@ -140,11 +164,11 @@ QList<ToolSection> MainForm::tool_sections() {
                   }
                   open(statistics_, [this, starting] { return new Statistics(starting, this); });
               }},
-             {"График баланса",
+             {tr("График баланса"),
               tool_names::kBalanceChart,
               {},
               [this] { open(balance_chart_, [this] { return new BalanceChart(folder_, this); }); }},
-             {"Моя сеть",
+             {tr("Моя сеть"),
               tool_names::kMyNetwork,
               {},
               [this] {
@@ -157,6 +181,18 @@ QList<ToolSection> MainForm::tool_sections() {
               [this] { open_client_search(); }},
              {tr("Импорт клиентов…"), tool_names::kImportClients, QKeySequence(Qt::CTRL | Qt::Key_I),
               [this] { import_clients(); }},
+         }},
+        {tr("Настройки"),
+         {
+             {.caption = tr("Язык"),
+              .name = tool_names::kLanguage,
+              //: The choice of the windows' language: "automatic" leaves it to --lang, LADDERWISE_LANG and the
+              //: system's language; the languages are named in their own words.
+              .choices = {tr("Автоматически"), "Русский", "English"},
+              .chosen = [] { return language_choice_item(chosen_language()); },
+              .choose = [](int item) { choose_language(language_of_choice_item(item)); },
+              .note = tr("Язык сменится при следующем запуске"),
+              .note_name = tool_names::kLanguageNote},
          }},
     };
 }
@@ -262,7 +298,7 @@ void MainForm::take_level_file(const QString& file) {
 }
 
 void MainForm::choose_level_file() {
-    const QString file = ask_open_file(this, "Добавить файл уровня", QDir::homePath(), "Файлы уровня (*.lvk)");
+    const QString file = ask_open_file(this, tr("Добавить файл уровня"), QDir::homePath(), tr("Файлы уровня (*.lvk)"));
     if (!file.isEmpty()) {
         take_level_file(file);
     }

@@ -1,5 +1,6 @@
 #include "windows/message_box.h"
 
+#include "windows/language.h"
 #include "windows/text_bridge.h"
 
 #include "catalogue/catalogue.h"
@@ -26,7 +27,7 @@ void show_message(QWidget* parent, const QString& text) {
 }
 
 QString message_text(const messages::Message& message) {
-    return to_qstring(catalogue::text(message, catalogue::Language::Russian));
+    return to_qstring(catalogue::text(message, program_language()));
 }
 
 void show_message(QWidget* parent, const messages::Message& message) {

@@ -35,17 +35,18 @@ QStringList card_cells(const records::ContactCard& card) {
 QTreeWidgetItem* card_item(const QString& role, const tools::ChainCard& c) {
     auto* item = new QTreeWidgetItem(QStringList{role} + card_cells(c.card));
     if (!c.whole) {
-        item->setToolTip(0, QString("Запись %1 неполна в файле уровня").arg(c.record));
+        item->setToolTip(0, MyNetwork::tr("Запись %1 неполна в файле уровня").arg(c.record));
     }
     return item;
 }
 
 QString date_text(const tools::OrderState& s) {
     if (s.order_date == 0.0) {
-        return "не было";
+        //: The last order's date when no order was ever made.
+        return MyNetwork::tr("не было");
     }
     if (!s.last_order) {
-        return "неверная дата";
+        return MyNetwork::tr("неверная дата");
     }
     return QString("%1.%2.%3")
         .arg(s.last_order->day, 2, 10, QChar('0'))
@@ -55,17 +56,19 @@ QString date_text(const tools::OrderState& s) {
 
 QString decision_text(const tools::OrderState& s) {
     if (!s.has_next_level) {
-        return "последний уровень";
+        //: Whether the next level may be ordered: there is no level above this one.
+        return MyNetwork::tr("последний уровень");
     }
     switch (s.decision) {
     case OrderDecision::Order:
-        return "открыт";
+        //: The order of the next level is open.
+        return MyNetwork::tr("открыт");
     case OrderDecision::Wait:
-        return "закрыт: не прошло 5 дней";
+        return MyNetwork::tr("закрыт: не прошло 5 дней");
     case OrderDecision::AlreadyHeld:
-        return "закрыт: следующий уровень уже есть";
+        return MyNetwork::tr("закрыт: следующий уровень уже есть");
     case OrderDecision::AllHandedOut:
-        return "закрыт: все контакты выданы";
+        return MyNetwork::tr("закрыт: все контакты выданы");
     }
     return {};
 }
@@ -75,7 +78,7 @@ QString decision_text(const tools::OrderState& s) {
 MyNetwork::MyNetwork(const records::Folder& folder, int working_level, double today, QWidget* parent)
     : QWidget(parent) {
     setObjectName("MyNetwork");
-    make_tool_window(this, "Моя сеть", QSize(880, 620));
+    make_tool_window(this, tr("Моя сеть"), QSize(880, 620));
     const auto view = tools::network_view(folder, working_level, today);
 
     auto* layout = new QVBoxLayout(this);
@@ -83,9 +86,8 @@ MyNetwork::MyNetwork(const records::Folder& folder, int working_level, double to
     auto* top = new QHBoxLayout;
     top->addWidget(new Picture(":/pictures/emblem.svg", this));
     top->itemAt(0)->widget()->setFixedSize(48, 48);
-    auto* caption = new QLabel(working_level > 0 ? QString("Ваша цепочка на %1 уровне").arg(working_level)
-                                                 : QString("Ни одного уровня нет"),
-                               this);
+    auto* caption = new QLabel(
+        working_level > 0 ? tr("Ваша цепочка на %1 уровне").arg(working_level) : tr("Ни одного уровня нет"), this);
     caption->setObjectName("caption");
     caption->setFont(named_font("MS Sans Serif", 12, true));
     top->addWidget(caption, 1);
@@ -93,11 +95,12 @@ MyNetwork::MyNetwork(const records::Folder& folder, int working_level, double to
 
     auto* chain = new QTreeWidget(this);
     chain->setObjectName("chain");
-    chain->setHeaderLabels({"", "Имя", "E-mail 1", "E-mail 2", "ICQ", "WMID", "Дополнительно"});
-    chain->setAccessibleName("Цепочка и клиенты");
+    chain->setHeaderLabels({"", tr("Имя"), "E-mail 1", "E-mail 2", "ICQ", "WMID", tr("Дополнительно")});
+    chain->setAccessibleName(tr("Цепочка и клиенты"));
     chain->setAlternatingRowColors(true);
     // Each card one row below the card above it: from the farthest upline down to the member.
-    const std::array<QString, 4> roles = {"Спонсор", "Куратор 1", "Куратор 2", "Куратор 3"};
+    //: The cards of the level file above the member's: the sponsor and the three upline curators.
+    const std::array<QString, 4> roles = {tr("Спонсор"), tr("Куратор 1"), tr("Куратор 2"), tr("Куратор 3")};
     QTreeWidgetItem* above = nullptr;
     for (std::size_t i = view.above.size(); i-- > 0;) {
         auto* item = card_item(roles[i], view.above[i]);
@@ -108,7 +111,8 @@ MyNetwork::MyNetwork(const records::Folder& folder, int working_level, double to
         }
         above = item;
     }
-    auto* member = card_item("Вы", view.member);
+    //: The member's own card in the chain.
+    auto* member = card_item(tr("Вы"), view.member);
     QFont bold = default_font();
     bold.setBold(true);
     for (int c = 0; c < member->columnCount(); ++c) {
@@ -117,7 +121,7 @@ MyNetwork::MyNetwork(const records::Folder& folder, int working_level, double to
     above->addChild(member);
     for (const auto& level : view.clients) {
         auto* item = new QTreeWidgetItem(
-            {QString("%1 уровень").arg(level.level), QString("клиентов: %1").arg(level.names.size())});
+            {tr("%1 уровень").arg(level.level), tr("клиентов: %n", nullptr, static_cast<int>(level.names.size()))});
         item->setData(0, Qt::UserRole, level.level);
         for (const auto& name : level.names) {
             item->addChild(new QTreeWidgetItem({QString(), from_stored(name)}));
@@ -125,7 +129,8 @@ MyNetwork::MyNetwork(const records::Folder& folder, int working_level, double to
         member->addChild(item);
     }
     if (view.other_clients > 0) {
-        member->addChild(new QTreeWidgetItem({"другие уровни", QString("клиентов: %1").arg(view.other_clients)}));
+        member->addChild(new QTreeWidgetItem(
+            {tr("другие уровни"), tr("клиентов: %n", nullptr, static_cast<int>(view.other_clients))}));
     }
     chain->expandAll();
     for (int i = 0; i < member->childCount(); ++i) {
@@ -135,17 +140,19 @@ MyNetwork::MyNetwork(const records::Folder& folder, int working_level, double to
     chain->header()->setStretchLastSection(true);
     layout->addWidget(chain, 3);
 
-    auto* levels_label = new QLabel("Файлы уровней", this);
+    auto* levels_label = new QLabel(tr("Файлы уровней"), this);
     levels_label->setFont(named_font("MS Sans Serif", 9.75, true));
     layout->addWidget(levels_label);
     auto* levels = new QTreeWidget(this);
     levels->setObjectName("levels");
     levels->setRootIsDecorated(false);
-    levels->setHeaderLabels({"Уровень", "Последний заказ", "Заказано", "Заказ следующего уровня"});
-    levels->setAccessibleName("Файлы уровней");
+    //: The columns of the level files: the level, the date of its last order, the contacts handed out of 3, and
+    //: whether the next level may be ordered.
+    levels->setHeaderLabels({tr("Уровень"), tr("Последний заказ"), tr("Заказано"), tr("Заказ следующего уровня")});
+    levels->setAccessibleName(tr("Файлы уровней"));
     for (const auto& s : view.levels) {
         auto* item = new QTreeWidgetItem(
-            {QString::number(s.level), date_text(s), QString("%1 из 3").arg(s.orders_made), decision_text(s)});
+            {QString::number(s.level), date_text(s), tr("%1 из 3").arg(s.orders_made), decision_text(s)});
         if (s.open) {
             item->setForeground(3, QColor(0, 128, 0));
         }

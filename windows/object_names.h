@@ -42,6 +42,8 @@ inline constexpr const char* kBalanceChart = "OpenBalanceChart";
 inline constexpr const char* kMyNetwork = "OpenMyNetwork";
 inline constexpr const char* kClientSearch = "OpenClientSearch";
 inline constexpr const char* kImportClients = "ImportClients";
+inline constexpr const char* kLanguage = "Language";
+inline constexpr const char* kLanguageNote = "LanguageNote";
 } // namespace tools
 
 namespace folder_health {

@@ -25,13 +25,15 @@ namespace names = object_names::calculator;
 // them, and the label lays each run out as a line break, whatever font stands in for the named one.
 QString notice_text() {
     const QStringList sentences = {
-        "ВНИМАНИЕ!!!",
-        "В программе используется генератор случайных чисел.",
-        "Каждый клиент \"находит\" от 1 до 6 человек случайным образом.",
-        "Вы можете задать начальное количество Ваших клиентов и проследить Вашу потенциальную прибыль при "
-        "максимальном приближении к реальным условиям.",
-        "При нажатии на \"Пуск\" повторно, результаты будут пересчитаны.",
-        "Расчеты приведены с учетом затрат на покупку ключей.",
+        //: The calculator's notice, a sentence at a time; each begins a line of its own.
+        ProfitCalc::tr("ВНИМАНИЕ!!!"),
+        ProfitCalc::tr("В программе используется генератор случайных чисел."),
+        ProfitCalc::tr("Каждый клиент \"находит\" от 1 до 6 человек случайным образом."),
+        ProfitCalc::tr("Вы можете задать начальное количество Ваших клиентов и проследить Вашу потенциальную прибыль "
+                       "при максимальном приближении к реальным условиям."),
+        //: "Пуск" is the calculator's start button.
+        ProfitCalc::tr("При нажатии на \"Пуск\" повторно, результаты будут пересчитаны."),
+        ProfitCalc::tr("Расчеты приведены с учетом затрат на покупку ключей."),
     };
     const int runs[] = {47, 31, 18, 49, 80};
     QString text = sentences[0];
@@ -66,7 +68,7 @@ protected:
 ProfitCalc::ProfitCalc(QWidget* parent, GeneratorSource generators)
     : QWidget(parent), generators_(std::move(generators)) {
     setObjectName(names::kWindow);
-    make_tool_window(this, "Расчет потенциальной прибыли", QSize(twips(7140), twips(4260)));
+    make_tool_window(this, tr("Расчет потенциальной прибыли"), QSize(twips(7140), twips(4260)));
     build_entry();
     build_notice();
     add_rules(this, twips_rect(3645, 45, 60, 3990), twips_rect(135, 4005, 3570, 60));
@@ -75,23 +77,23 @@ ProfitCalc::ProfitCalc(QWidget* parent, GeneratorSource generators)
 
 // The start button, the starting quantity and the result, in this Tab order.
 void ProfitCalc::build_entry() {
-    auto* start = make_button(this, names::kStartButton, "Пуск", twips_rect(2385, 405, 975, 375));
+    auto* start = make_button(this, names::kStartButton, tr("Пуск"), twips_rect(2385, 405, 975, 375));
     connect(start, &QPushButton::clicked, this, &ProfitCalc::run);
 
     quantity_ = new QLineEdit("4", this);
     quantity_->setObjectName(names::kQuantity);
     quantity_->setGeometry(twips_rect(180, 990, 450, 285));
-    quantity_->setAccessibleName("Начальное количество клиентов");
+    quantity_->setAccessibleName(tr("Начальное количество клиентов"));
     connect(quantity_, &QLineEdit::returnPressed, this, &ProfitCalc::run);
-    auto* caption =
-        make_label(this, names::kQuantityCaption, "Начальное количество клиентов", twips_rect(765, 1035, 2670, 240));
+    auto* caption = make_label(this, names::kQuantityCaption, tr("Начальное количество клиентов"),
+                               twips_rect(765, 1035, 2670, 240));
     caption->setBuddy(quantity_);
 
     result_ = new QPlainTextEdit(this);
     result_->setObjectName(names::kResult);
     result_->setReadOnly(true);
     result_->setGeometry(twips_rect(90, 1395, 3375, 2445));
-    result_->setAccessibleName("Результат");
+    result_->setAccessibleName(tr("Результат"));
     set_tab_chain({start, quantity_, result_});
 }
 
@@ -105,11 +107,11 @@ void ProfitCalc::build_notice() {
 
 void ProfitCalc::run() {
     auto generator = generators_();
-    result_->setPlainText("Wait... ");
+    result_->setPlainText(tr("Wait... "));
     result_->repaint();
     const auto starting = tools::parse_quantity(quantity_->text().toStdString());
     if (!starting) {
-        show_message(this, "Enter quantity of clients");
+        show_message(this, messages::Message{.id = messages::MessageId::EnterQuantity});
         close();
         return;
     }

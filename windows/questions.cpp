@@ -2,6 +2,7 @@
 
 #include "windows/message_box.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -21,8 +22,8 @@ bool ask_yes_no(QWidget* parent, const QString& question) {
         return answers().yes_no(question);
     }
     QMessageBox box(QMessageBox::Question, kCaption, question, QMessageBox::NoButton, parent);
-    QPushButton* yes = box.addButton("Да", QMessageBox::YesRole);
-    QPushButton* no = box.addButton("Нет", QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(QCoreApplication::translate("windows::Questions", "Да"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QCoreApplication::translate("windows::Questions", "Нет"), QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     box.setWindowModality(Qt::ApplicationModal);
@@ -36,7 +37,7 @@ std::optional<int> ask_level(QWidget* parent, const QString& question) {
     }
     QStringList levels;
     for (int n = 1; n <= 7; ++n) {
-        levels << QString("%1 уровень").arg(n);
+        levels << QCoreApplication::translate("windows::Questions", "%1 уровень").arg(n);
     }
     bool chosen = false;
     const QString level = QInputDialog::getItem(parent, kCaption, question, levels, 0, false, &chosen);

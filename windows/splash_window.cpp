@@ -22,7 +22,7 @@ namespace names = object_names::splash;
 constexpr QSize kSize(440, 270);
 
 QString version_caption() {
-    return QString("Version %1.%2.%3")
+    return SplashWindow::tr("Version %1.%2.%3")
         .arg(LADDERWISE_VERSION_MAJOR)
         .arg(LADDERWISE_VERSION_MINOR)
         .arg(LADDERWISE_VERSION_PATCH);

@@ -104,41 +104,44 @@ struct Statistics::Shared {
 
 Statistics::Statistics(std::int64_t starting, QWidget* parent) : QWidget(parent), starting_(starting) {
     setObjectName("Statistics");
-    make_tool_window(this, "Статистика", QSize(980, 720));
+    make_tool_window(this, tr("Статистика"), QSize(980, 720));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 8);
 
     auto* controls = new QHBoxLayout;
-    auto* starting_label = new QLabel(QString("Начальное количество клиентов: %1").arg(starting_), this);
+    auto* starting_label = new QLabel(tr("Начальное количество клиентов: %1").arg(starting_), this);
     starting_label->setObjectName("starting");
     starting_label->setFont(named_font("MS Sans Serif", 9.75, true));
     controls->addWidget(starting_label);
     controls->addSpacing(16);
-    auto* runs_label = new QLabel("Число прогонов", this);
+    //: How many runs of the calculator the statistics are made of.
+    auto* runs_label = new QLabel(tr("Число прогонов"), this);
     controls->addWidget(runs_label);
     runs_ = new QSpinBox(this);
     runs_->setObjectName("runs");
     runs_->setRange(static_cast<int>(tools::kFewestRuns), static_cast<int>(tools::kMostRuns));
     runs_->setValue(kDefaultRuns);
-    runs_->setAccessibleName("Число прогонов");
+    runs_->setAccessibleName(tr("Число прогонов"));
     runs_label->setBuddy(runs_);
     controls->addWidget(runs_);
-    auto* seed_label = new QLabel("Зерно", this);
+    //: The seed of the random number generator.
+    auto* seed_label = new QLabel(tr("Зерно"), this);
     controls->addWidget(seed_label);
     seed_box_ = new QLineEdit(this);
     seed_box_->setObjectName("seed");
-    seed_box_->setPlaceholderText("от часов");
-    seed_box_->setAccessibleName("Зерно генератора");
+    //: Shown in the empty seed box: the seed then comes from the clock.
+    seed_box_->setPlaceholderText(tr("от часов"));
+    seed_box_->setAccessibleName(tr("Зерно генератора"));
     seed_box_->setMaxLength(20);
     seed_box_->setFixedWidth(150);
     seed_label->setBuddy(seed_box_);
     controls->addWidget(seed_box_);
     controls->addStretch();
-    start_ = new QPushButton("Пуск", this);
+    start_ = new QPushButton(tr("Пуск"), this);
     start_->setObjectName("start");
     controls->addWidget(start_);
-    auto* save = new QPushButton("Сохранить изображение", this);
+    auto* save = new QPushButton(tr("Сохранить изображение"), this);
     save->setObjectName("save_image");
     controls->addWidget(save);
     layout->addLayout(controls);
@@ -149,7 +152,7 @@ Statistics::Statistics(std::int64_t starting, QWidget* parent) : QWidget(parent)
     progress_->setRange(0, kDefaultRuns);
     progress_->setValue(0);
     progress_row->addWidget(progress_);
-    cancel_ = new QPushButton("Отмена", this);
+    cancel_ = new QPushButton(tr("Отмена"), this);
     cancel_->setObjectName("cancel");
     cancel_->setEnabled(false);
     progress_row->addWidget(cancel_);
@@ -167,12 +170,13 @@ Statistics::Statistics(std::int64_t starting, QWidget* parent) : QWidget(parent)
 
     table_ = new QTableWidget(8, 8, this);
     table_->setObjectName("figures");
-    table_->setHorizontalHeaderLabels({"Клиенты: среднее", "5%", "50%", "95%", "Доход: среднее", "5%", "50%", "95%"});
+    table_->setHorizontalHeaderLabels(
+        {tr("Клиенты: среднее"), "5%", "50%", "95%", tr("Доход: среднее"), "5%", "50%", "95%"});
     QStringList rows;
     for (int n = 1; n <= 7; ++n) {
-        rows << QString("%1 уровень").arg(n);
+        rows << tr("%1 уровень").arg(n);
     }
-    rows << "Итого";
+    rows << tr("Итого");
     table_->setVerticalHeaderLabels(rows);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -203,21 +207,23 @@ Statistics::~Statistics() {
 }
 
 void Statistics::build_charts() {
-    histogram_view_ = make_chart_view("histogram_chart", "Распределение итога", this);
+    histogram_view_ = make_chart_view("histogram_chart", tr("Распределение итога"), this);
     QChart* h = histogram_view_->chart();
     range_top_ = new QLineSeries;
     range_bottom_ = new QLineSeries;
     auto* range = area("5–95%", range_top_, range_bottom_, kBandColour);
     histogram_outline_ = new QLineSeries;
-    auto* bars = area("Прогоны", histogram_outline_, nullptr, kBarColour);
-    median_line_ = line("Медиана", kMedianColour, 2);
+    //: The histogram's bars: how many runs ended with each total.
+    auto* bars = area(tr("Прогоны"), histogram_outline_, nullptr, kBarColour);
+    median_line_ = line(tr("Медиана"), kMedianColour, 2);
     histogram_x_ = new QValueAxis;
     histogram_x_->setLabelFormat("%.0f");
     histogram_x_->setTickCount(5);
-    style_axis(histogram_x_, "Итого, $");
+    style_axis(histogram_x_, tr("Итого, $"));
     histogram_y_ = new QValueAxis;
     histogram_y_->setLabelFormat("%.0f");
-    style_axis(histogram_y_, "Прогонов");
+    //: The histogram's vertical axis: the number of runs.
+    style_axis(histogram_y_, tr("Прогонов"));
     h->addAxis(histogram_x_, Qt::AlignBottom);
     h->addAxis(histogram_y_, Qt::AlignLeft);
     for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(range), static_cast<QAbstractSeries*>(bars),
@@ -227,23 +233,24 @@ void Statistics::build_charts() {
         s->attachAxis(histogram_y_);
     }
 
-    levels_view_ = make_chart_view("levels_chart", "Клиенты по уровням", this);
+    levels_view_ = make_chart_view("levels_chart", tr("Клиенты по уровням"), this);
     QChart* l = levels_view_->chart();
     levels_p95_ = new QLineSeries;
     levels_p5_ = new QLineSeries;
     auto* band = area("5–95%", levels_p95_, levels_p5_, kBandColour);
-    levels_median_ = line("Медиана", kMedianColour, 2);
-    levels_mean_ = line("Среднее", Qt::black, 1.5, Qt::DashLine);
+    levels_median_ = line(tr("Медиана"), kMedianColour, 2);
+    levels_mean_ = line(tr("Среднее"), Qt::black, 1.5, Qt::DashLine);
     auto* x = new QValueAxis;
     x->setRange(1, 7);
     x->setTickCount(7);
     x->setLabelFormat("%d");
-    style_axis(x, "Уровень");
+    style_axis(x, tr("Уровень"));
     levels_y_ = new QLogValueAxis;
     levels_y_->setBase(10);
     levels_y_->setLabelFormat("%g");
     levels_y_->setRange(1, 10);
-    style_axis(levels_y_, "Клиентов");
+    //: The vertical axis of the chart of clients by level: the number of clients.
+    style_axis(levels_y_, tr("Клиентов"));
     l->addAxis(x, Qt::AlignBottom);
     l->addAxis(levels_y_, Qt::AlignLeft);
     for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(band), static_cast<QAbstractSeries*>(levels_median_),
@@ -269,7 +276,7 @@ void Statistics::start() {
     } else if (const auto parsed = parse_seed(typed)) {
         seed = *parsed;
     } else {
-        show_message(this, "Зерно — целое число от 0 до 18446744073709551615");
+        show_message(this, tr("Зерно — целое число от 0 до 18446744073709551615"));
         return;
     }
     seed_ = seed;
@@ -285,7 +292,7 @@ void Statistics::start() {
     runs_->setEnabled(false);
     seed_box_->setEnabled(false);
     cancel_->setEnabled(true);
-    state_->setText(QString("Идёт расчёт, зерно %1").arg(seed));
+    state_->setText(tr("Идёт расчёт, зерно %1").arg(seed));
     worker_ = std::thread([shared = shared_, request] {
         std::optional<tools::Projection> result;
         QString error;
@@ -354,13 +361,13 @@ void Statistics::poll() {
     seed_box_->setEnabled(true);
     cancel_->setEnabled(false);
     if (!error.isEmpty()) {
-        state_->setText("Не удалось рассчитать: " + error);
+        state_->setText(tr("Не удалось рассчитать: %1").arg(error));
     } else if (shown && shown->complete) {
-        state_->setText(QString("Готово: %1 прогонов, зерно %2").arg(shown->runs_done).arg(seed_));
+        state_->setText(tr("Готово: %n прогонов, зерно %1", nullptr, static_cast<int>(shown->runs_done)).arg(seed_));
     } else if (shown) {
-        state_->setText(QString("Остановлено: %1 из %2 прогонов, зерно %3")
+        //: The runs done of the runs asked for; the number counted is the runs asked for.
+        state_->setText(tr("Остановлено: %1 из %n прогонов, зерно %2", nullptr, static_cast<int>(shown->runs_asked))
                             .arg(shown->runs_done)
-                            .arg(shown->runs_asked)
                             .arg(seed_));
     }
 }
@@ -442,7 +449,7 @@ void Statistics::show_projection(const tools::Projection& p) {
 void Statistics::save_clicked() {
     QString path = image_path_;
     if (path.isEmpty()) {
-        path = QFileDialog::getSaveFileName(this, "Сохранить изображение", "statistics.png", "PNG (*.png)");
+        path = QFileDialog::getSaveFileName(this, tr("Сохранить изображение"), "statistics.png", "PNG (*.png)");
         if (path.isEmpty()) {
             return;
         }
@@ -465,13 +472,13 @@ bool Statistics::save_image(const QString& path) {
     if (!file.open(QIODevice::WriteOnly)) {
         reason = file.errorString();
     } else if (!image.save(&file, "PNG")) {
-        reason = file.errorString().isEmpty() ? "запись PNG не удалась" : file.errorString();
+        reason = file.errorString().isEmpty() ? tr("запись PNG не удалась") : file.errorString();
         file.cancelWriting();
     } else if (!file.commit()) {
         reason = file.errorString();
     }
     if (!reason.isEmpty()) {
-        show_message(this, "Не удалось сохранить изображение " + QDir::toNativeSeparators(path) + ": " + reason);
+        show_message(this, tr("Не удалось сохранить изображение %1: %2").arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
     return true;

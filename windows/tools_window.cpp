@@ -6,6 +6,7 @@
 #include "windows/picture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -20,6 +21,7 @@ constexpr int kButtonHeight = 26;
 constexpr int kStep = 32; // as the main window's tool buttons: a button and its gap
 constexpr int kShortcutWidth = 70;
 constexpr int kHeadingHeight = 22;
+constexpr int kNoteHeight = 18;
 constexpr int kWidth = kMargin + kButtonWidth + 8 + kShortcutWidth + kMargin;
 
 } // namespace
@@ -43,7 +45,19 @@ ToolsWindow::ToolsWindow(const QList<ToolSection>& sections, QWidget* parent) : 
         for (const ToolAction& action : section.actions) {
             QWidget* control = nullptr;
             const QRect at(kMargin, y, kButtonWidth, kButtonHeight);
-            if (action.checked) {
+            if (action.choose) {
+                auto* caption =
+                    make_label(this, nullptr, action.caption, QRect(kMargin, y, kShortcutWidth, kButtonHeight));
+                auto* list = new QComboBox(this);
+                list->setObjectName(action.name);
+                list->addItems(action.choices);
+                list->setCurrentIndex(action.chosen());
+                list->setGeometry(kMargin + kShortcutWidth + 8, y, kButtonWidth, kButtonHeight);
+                list->setAccessibleName(action.caption);
+                caption->setBuddy(list);
+                connect(list, &QComboBox::activated, this, [choose = action.choose](int item) { choose(item); });
+                control = list;
+            } else if (action.checked) {
                 auto* box = new QCheckBox(action.caption, this);
                 box->setObjectName(action.name);
                 box->setGeometry(at);
@@ -69,11 +83,20 @@ ToolsWindow::ToolsWindow(const QList<ToolSection>& sections, QWidget* parent) : 
             }
             chain << control;
             y += kStep;
+            if (!action.note.isEmpty()) {
+                auto* note = make_label(this, action.note_name, action.note,
+                                        QRect(kMargin, y - 4, kWidth - 2 * kMargin, kNoteHeight));
+                note->setWordWrap(true);
+                QPalette grey = note->palette();
+                grey.setColor(QPalette::WindowText, QColor(90, 110, 100));
+                note->setPalette(grey);
+                y += kNoteHeight;
+            }
         }
         y += 4;
     }
     set_tab_chain(chain);
-    make_tool_window(this, "Сервис", QSize(kWidth, y + 4));
+    make_tool_window(this, tr("Сервис"), QSize(kWidth, y + 4));
 }
 
 } // namespace windows

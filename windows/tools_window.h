@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -14,9 +15,17 @@ struct ToolAction {
     QString caption;
     const char* name = nullptr; // the control's object name
     QKeySequence shortcut{};    // also taken by the main window; empty: none
-    std::function<void()> run;
+    std::function<void()> run{};
     // A setting rather than a command: shown as a check box that holds checked() and calls run when toggled.
     std::function<bool()> checked{};
+    // A setting of a few values: shown as a drop-down list beside its caption that holds the item chosen() and
+    // calls choose with the item the member picks (run is not called).
+    QStringList choices{};
+    std::function<int()> chosen{};
+    std::function<void(int)> choose{};
+    // A line under the control, such as when a setting takes effect; its object name is note_name.
+    QString note{};
+    const char* note_name = nullptr;
 };
 
 struct ToolSection {

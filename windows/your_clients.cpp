@@ -1,6 +1,7 @@
 #include "windows/your_clients.h"
 
 #include "windows/appearance.h"
+#include "windows/client_details.h"
 #include "windows/client_name_list.h"
 #include "windows/controls.h"
 #include "windows/message_box.h"
@@ -23,23 +24,14 @@ namespace names = object_names::client_base;
 const QSize kClientSize(twips(7545) - 6, twips(3795) - 26);
 
 QString list_caption(int level) {
-    return QString("Клиенты %1 уровня").arg(level);
-}
-
-// The stored values of one client under their labels, a line each.
-QString details_text(const tools::ClientDetails& details) {
-    const auto& card = details.card;
-    const auto field = [&](records::Field f) { return from_stored(card[static_cast<std::size_t>(f)]); };
-    return "Ключ для отправки: " + from_stored(details.package_path) + "\nУровень: " + QString::number(details.level) +
-           "\nИмя/Логин:  " + field(records::Field::Name) + "\nE-mail 1:  " + field(records::Field::Email1) +
-           "\nE-mail 2: " + field(records::Field::Email2) + "\nICQ: " + field(records::Field::ICQ) +
-           "\nWMID (WebMoney): " + field(records::Field::WMID) + "\nДополнительно: " + field(records::Field::Other);
+    //: The list's heading and a button's caption: the clients registered at this level.
+    return YourClients::tr("Клиенты %1 уровня").arg(level);
 }
 } // namespace
 
 YourClients::YourClients(const records::Folder& folder, int working_level, QWidget* parent) : QWidget(parent) {
     setObjectName(names::kWindow);
-    make_tool_window(this, "База клиентов", kClientSize);
+    make_tool_window(this, tr("База клиентов"), kClientSize);
     list_caption_ = make_label(this, names::kListCaption, "", QRect(0, 4, kClientSize.width(), 24), Qt::AlignCenter);
     list_caption_->setFont(named_font("MS Sans Serif", 12, true));
     build_list_buttons();
@@ -53,7 +45,7 @@ YourClients::YourClients(const records::Folder& folder, int working_level, QWidg
 void YourClients::build_list_buttons() {
     for (std::size_t i = 0; i < names::kListButtons.size(); ++i) {
         const int n = static_cast<int>(i) + 1;
-        const QString text = n <= 7 ? list_caption(n) : QString("Клиенты всех уровней");
+        const QString text = n <= 7 ? list_caption(n) : tr("Клиенты всех уровней");
         auto* button =
             make_button(this, names::kListButtons[i], text, QRect(8, 32 + static_cast<int>(i) * 24, 150, 22));
         const int level = n <= 7 ? n : tools::kAllLevels;
@@ -62,12 +54,12 @@ void YourClients::build_list_buttons() {
 }
 
 void YourClients::build_names() {
-    auto* caption = make_label(this, names::kNamesCaption, "Имена", QRect(170, 32, 44, 22));
+    auto* caption = make_label(this, names::kNamesCaption, tr("Имена"), QRect(170, 32, 44, 22));
     names_ = new QComboBox(this);
     names_->setObjectName(names::kNames);
     names_->setEditable(false);
-    names_->setToolTip("Выберите имя");
-    names_->setAccessibleName("Имена");
+    names_->setToolTip(tr("Выберите имя"));
+    names_->setAccessibleName(tr("Имена"));
     names_->setGeometry(216, 32, kClientSize.width() - 224, 22);
     names_model_ = new ClientNameList(names_);
     names_->setModel(names_model_);
@@ -84,7 +76,7 @@ void YourClients::build_details() {
     details_->setObjectName(names::kDetails);
     details_->setReadOnly(true);
     details_->setGeometry(170, 62, kClientSize.width() - 178, kClientSize.height() - 70);
-    details_->setAccessibleName("Сведения о клиенте");
+    details_->setAccessibleName(tr("Сведения о клиенте"));
 }
 
 void YourClients::open_base(const records::Folder& folder) {
@@ -113,7 +105,7 @@ void YourClients::show_client(int index) {
     }
     const auto found = tools::find_details(*base_, names_model_->stored(index).text());
     if (found.value) {
-        details_->setPlainText(details_text(*found.value));
+        details_->setPlainText(client_details_text(*found.value));
     }
     report(this, found.failure);
 }

@@ -50,7 +50,7 @@ QLabel* place(QWidget* parent, const char* name, const QString& text, const QRec
 
 YourProfit::YourProfit(const records::Folder& folder, QWidget* parent) : QWidget(parent) {
     setObjectName(names::kWindow);
-    make_tool_window(this, "Баланс", QSize(twips(6645), twips(4785)));
+    make_tool_window(this, tr("Баланс"), QSize(twips(6645), twips(4785)));
     build_row_captions();
     build_figures();
     add_rules(this, twips_rect(90, 360, 60, 4290), twips_rect(90, 4590, 6450, 60));
@@ -60,17 +60,19 @@ YourProfit::YourProfit(const records::Folder& folder, QWidget* parent) : QWidget
 
 // The column headings and the levels down the left.
 void YourProfit::build_row_captions() {
-    place(this, nullptr, "Покупка", twips_rect(2565, 585, 1440, 375), header_font(), kBlue, kTopLeft);
-    place(this, nullptr, "Продажа", twips_rect(4725, 585, 1395, 375), header_font(), kRed, kTopLeft);
+    //: The column of the money spent on buying levels.
+    place(this, nullptr, tr("Покупка"), twips_rect(2565, 585, 1440, 375), header_font(), kBlue, kTopLeft);
+    //: The column of the money made by selling keys to clients.
+    place(this, nullptr, tr("Продажа"), twips_rect(4725, 585, 1395, 375), header_font(), kRed, kTopLeft);
     const QFont level = named_font("MS Sans Serif", 12, true, true);
     const std::array<QSize, 7> level_sizes = {QSize(1545, 345), {1545, 345}, {1590, 390}, {1635, 345},
                                               {1500, 390},      {1545, 345}, {1590, 390}};
     for (int n = 1; n <= 7; ++n) {
         const auto size = level_sizes[static_cast<std::size_t>(n - 1)];
-        place(this, nullptr, QString("%1 уровень").arg(n), twips_rect(450, row_top(n), size.width(), size.height()),
-              level, kBlack, kTopLeft);
+        place(this, nullptr, tr("%1 уровень").arg(n), twips_rect(450, row_top(n), size.width(), size.height()), level,
+              kBlack, kTopLeft);
     }
-    place(this, nullptr, "Все уровни", twips_rect(450, 3585, 1620, 390), level, kBlack, kTopLeft);
+    place(this, nullptr, tr("Все уровни"), twips_rect(450, 3585, 1620, 390), level, kBlack, kTopLeft);
 }
 
 // The figures start at 0 and the net result stands under the purchases, beside its caption.
@@ -83,7 +85,8 @@ void YourProfit::build_figures() {
         sales_[i] =
             place(this, names::kSales[i], "0", twips_rect(4620, row_top(row), 1455, 375), figure, kBlack, kTopCentre);
     }
-    place(this, nullptr, "Итого", twips_rect(780, 4065, 1095, 375), header_font(), kRed, kTopLeft);
+    //: The net result: sales less purchases.
+    place(this, nullptr, tr("Итого"), twips_rect(780, 4065, 1095, 375), header_font(), kRed, kTopLeft);
     total_ = place(this, names::kTotal, "0", twips_rect(2460, 4065, 1455, 375), header_font(), kRed, kTopCentre);
 }
 

@@ -26,7 +26,7 @@ int run(Context& context, const Arguments& arguments) {
     }
     const std::string& name = std::get<std::string>(format);
     if (name == "text") {
-        context.console.out() << client_table(rows->rows);
+        context.console.out() << client_table(rows->rows, context.console.language());
     } else {
         context.console.out() << exchange::write_export(rows->rows, *exchange::format_named(name));
     }

@@ -13,6 +13,7 @@ struct Case {
     std::vector<std::string> args;
     Request request;
     std::string folder;
+    std::string language{};
 };
 
 // The case's name is all a failing test needs to show of it.
@@ -28,6 +29,7 @@ TEST_P(ReadCommandLine, Decides) {
     const CommandLine line = app::read_command_line(GetParam().args);
     EXPECT_EQ(line.request, GetParam().request) << line.problem;
     EXPECT_EQ(line.folder, GetParam().folder);
+    EXPECT_EQ(line.language, GetParam().language);
     EXPECT_EQ(line.problem.empty(), line.request != Request::Wrong);
 }
 
@@ -51,15 +53,27 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"QtOptionLeftOver", {"-stylee", "x"}, Request::Wrong, ""},
                     Case{"TwoFolders", {"a", "b"}, Request::Wrong, ""},
                     Case{"TwoFoldersAroundDashDash", {"a", "--", "b"}, Request::Wrong, ""},
-                    Case{"EmptyFolderName", {""}, Request::Wrong, ""}),
+                    Case{"EmptyFolderName", {""}, Request::Wrong, ""},
+                    Case{"Language", {"--lang", "en"}, Request::Run, "", "en"},
+                    Case{"LanguageWithEquals", {"--lang=ru"}, Request::Run, "", "ru"},
+                    Case{"LanguageAndFolderInEitherOrder", {"f", "--lang", "en"}, Request::Run, "f", "en"},
+                    Case{"LanguageBeforeTheFolder", {"--lang", "ru", "f"}, Request::Run, "f", "ru"},
+                    Case{"LanguageCodeInCapitals", {"--lang", "EN"}, Request::Run, "", "EN"},
+                    Case{"LanguageAfterDashDashIsAFolder", {"--", "--lang"}, Request::Run, "--lang"},
+                    Case{"UnknownLanguage", {"--lang", "de"}, Request::Wrong, ""},
+                    Case{"LanguageWithoutItsValue", {"--lang"}, Request::Wrong, ""},
+                    Case{"EmptyLanguage", {"--lang="}, Request::Wrong, ""},
+                    Case{"LanguageTwice", {"--lang", "en", "--lang", "ru"}, Request::Wrong, ""},
+                    Case{"HelpWinsOverAWrongLanguage", {"--lang", "de", "--help"}, Request::Help, ""}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(CommandLineProblems, NameWhatIsWrong) {
     EXPECT_EQ(app::read_command_line({"--folder=x"}).problem, "unknown option --folder=x");
     EXPECT_EQ(app::read_command_line({"a", "b"}).problem, "one folder only, not both a and b");
+    EXPECT_EQ(app::read_command_line({"--lang", "de"}).problem, "unknown language de (ru or en)");
 }
 
 TEST(CommandLineTexts, HelpShowsTheUsageAndVersionTheProjectVersion) {
-    EXPECT_EQ(app::help_text().rfind("Usage: ladderwise [QT-OPTION...] [FOLDER]\n", 0), 0U);
+    EXPECT_EQ(app::help_text().rfind("Usage: ladderwise [QT-OPTION...] [--lang LANG] [FOLDER]\n", 0), 0U);
     EXPECT_EQ(app::version_text(), "ladderwise " LADDERWISE_VERSION "\n");
 }

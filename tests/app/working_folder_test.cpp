@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using catalogue::Language;
 using testing_support::TempFolder;
 
 namespace {
@@ -46,7 +47,7 @@ bool as_ordinary_user(const std::function<bool()>& check) {
 
 TEST_F(WorkingFolder, AMissingFolderIsMadeWithItsParentsAndEntered) {
     const fs::path folder = temp_.native("a/b/Ladderwise");
-    EXPECT_EQ(app::enter_working_folder(folder), std::nullopt);
+    EXPECT_EQ(app::enter_working_folder(folder, Language::Russian), std::nullopt);
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_TRUE(fs::equivalent(fs::current_path(), folder));
 }
@@ -55,7 +56,7 @@ TEST_F(WorkingFolder, AnExistingFolderIsEnteredAsItIs) {
     temp_.write("levels/keys/key1.lvk", "bytes");
     const auto before = temp_.snapshot();
     fs::current_path(temp_.folder().root());
-    EXPECT_EQ(app::enter_working_folder("levels"), std::nullopt);
+    EXPECT_EQ(app::enter_working_folder("levels", Language::Russian), std::nullopt);
     EXPECT_TRUE(fs::equivalent(fs::current_path(), temp_.native("levels")));
     EXPECT_EQ(temp_.snapshot(), before);
 }
@@ -64,7 +65,7 @@ TEST_F(WorkingFolder, AFileInTheWayIsNamedWithTheReason) {
     temp_.write("taken", "a file");
     for (const char* name : {"taken", "taken/Ladderwise"}) {
         const fs::path folder = temp_.native(name);
-        EXPECT_EQ(app::enter_working_folder(folder),
+        EXPECT_EQ(app::enter_working_folder(folder, Language::Russian),
                   "Не удалось создать папку " + folder.string() + ": " + reason(std::errc::not_a_directory));
         EXPECT_EQ(fs::current_path(), before_);
     }
@@ -74,7 +75,7 @@ TEST_F(WorkingFolder, AFileInTheWayIsNamedWithTheReason) {
 TEST_F(WorkingFolder, ARelativeFolderIsNamedInFull) {
     temp_.write("taken", "a file");
     fs::current_path(temp_.folder().root());
-    const auto message = app::enter_working_folder("taken/x");
+    const auto message = app::enter_working_folder("taken/x", Language::Russian);
     EXPECT_EQ(message, "Не удалось создать папку " + (fs::current_path() / "taken/x").string() + ": " +
                            reason(std::errc::not_a_directory));
 }
@@ -87,13 +88,21 @@ TEST_F(WorkingFolder, AFolderThatMayNotBeEnteredIsNamedWithTheReason) {
     fs::permissions(parent, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read |
                                 fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
     EXPECT_TRUE(as_ordinary_user([&] {
-        return app::enter_working_folder(parent / "Ladderwise") == "Не удалось перейти в папку " +
-                                                                       (parent / "Ladderwise").string() + ": " +
-                                                                       reason(std::errc::permission_denied) &&
-               app::enter_working_folder(parent / "new") == "Не удалось создать папку " + (parent / "new").string() +
-                                                                ": " + reason(std::errc::permission_denied) &&
+        return app::enter_working_folder(parent / "Ladderwise", Language::Russian) ==
+                   "Не удалось перейти в папку " + (parent / "Ladderwise").string() + ": " +
+                       reason(std::errc::permission_denied) &&
+               app::enter_working_folder(parent / "new", Language::Russian) ==
+                   "Не удалось создать папку " + (parent / "new").string() + ": " +
+                       reason(std::errc::permission_denied) &&
                fs::current_path() == before_;
     }));
     fs::permissions(parent, fs::perms::all);
     fs::permissions(parent / "Ladderwise", fs::perms::all);
+}
+
+TEST_F(WorkingFolder, TheFolderIsNamedInTheProgramsLanguage) {
+    temp_.write("taken", "a file");
+    const fs::path folder = temp_.native("taken");
+    EXPECT_EQ(app::enter_working_folder(folder, Language::English),
+              "Cannot create the folder " + folder.string() + ": " + reason(std::errc::not_a_directory));
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <set>
 
 using catalogue::Language;
 using messages::Message;
@@ -73,6 +74,7 @@ TEST(Catalogue, RussianTextsOfFileSystemFailures) {
         {MessageId::CannotRemove, "Не удалось удалить "},
         {MessageId::CannotMakeFolder, "Не удалось создать папку "},
         {MessageId::CannotLookUp, "Не удалось проверить наличие файла "},
+        {MessageId::CannotEnterFolder, "Не удалось перейти в папку "},
         {MessageId::CannotSyncFolder, "Не удалось сохранить на диск папку "},
     };
     for (const auto& [id, start] : cases) {
@@ -81,13 +83,81 @@ TEST(Catalogue, RussianTextsOfFileSystemFailures) {
     }
 }
 
+namespace {
+constexpr Language kLanguages[] = {Language::Russian, Language::English};
+
+// The placeholders a language's pattern holds, seen by filling each with a marker of its own.
+std::set<std::string> placeholders(MessageId id, Language language) {
+    const std::string text = catalogue::text(
+        {.id = id, .path = "@path@", .number = 1234567891, .reason = "@reason@", .entry = "@entry@"}, language);
+    std::set<std::string> found;
+    for (const char* marker : {"@path@", "1234567891", "@reason@", "@entry@"}) {
+        if (text.find(marker) != std::string::npos) {
+            found.insert(marker);
+        }
+    }
+    return found;
+}
+} // namespace
+
 TEST(Catalogue, EveryMessageHasATextInEveryLanguage) {
     for (int id = 0; id <= static_cast<int>(messages::kLastMessageId); ++id) {
-        for (const auto language : {Language::Russian}) {
+        for (const auto language : kLanguages) {
             const auto text = catalogue::text({.id = static_cast<MessageId>(id)}, language);
-            EXPECT_FALSE(text.empty()) << id;
+            EXPECT_FALSE(text.empty()) << id << " in language " << static_cast<int>(language);
             EXPECT_EQ(text.find("{"), std::string::npos) << "a placeholder left: " << text;
         }
+    }
+}
+
+// A translation that drops an argument loses what the member must be told; one that adds an argument shows a
+// value the message was never given.
+TEST(Catalogue, EveryLanguageTakesTheArgumentsOfTheRussianText) {
+    for (int id = 0; id <= static_cast<int>(messages::kLastMessageId); ++id) {
+        const auto message = static_cast<MessageId>(id);
+        const auto russian_ones = placeholders(message, Language::Russian);
+        EXPECT_EQ(placeholders(message, Language::English), russian_ones)
+            << id << ": " << russian({.id = message}) << " / " << catalogue::text({.id = message}, Language::English);
+    }
+}
+
+// Two languages with one text for a message would mean a table left untranslated; the few texts that are one
+// and the same in both are named here.
+TEST(Catalogue, EnglishTextsAreEnglish) {
+    const std::set<MessageId> the_same = {MessageId::EnterQuantity, MessageId::CheckLine};
+    for (int id = 0; id <= static_cast<int>(messages::kLastMessageId); ++id) {
+        const auto message = static_cast<MessageId>(id);
+        const auto english = catalogue::text({.id = message}, Language::English);
+        if (the_same.contains(message)) {
+            EXPECT_EQ(english, russian({.id = message}));
+            continue;
+        }
+        EXPECT_NE(english, russian({.id = message})) << id;
+        // No Cyrillic letter (their UTF-8 starts with 0xD0 or 0xD1) but in a quoted header name of a file.
+        if (message != MessageId::ImportNoNameColumn) {
+            EXPECT_EQ(english.find_first_of("\xD0\xD1"), std::string::npos) << english;
+        }
+    }
+}
+
+TEST(Catalogue, EnglishTexts) {
+    const std::pair<Message, const char*> cases[] = {
+        {{.id = MessageId::EnterName}, "Enter a name"},
+        {{.id = MessageId::PackageReady, .path = "clients\\key1_1000.lvk"},
+         "The file clients\\key1_1000.lvk is ready to be sent"},
+        {{.id = MessageId::WaitBetweenOrders, .number = 5},
+         "Wait 5 days: your curator may have many orders. Then the program will give other addresses"},
+        {{.id = MessageId::CannotOpenFile, .path = "keys\\key1.lvk", .reason = "Input/output error"},
+         "Cannot open the file keys\\key1.lvk: Input/output error"},
+        {{.id = MessageId::CheckFound, .number = 1}, "Check of the files: problems found: 1"},
+        {{.id = MessageId::BaseTooLong, .number = 32767},
+         "The file base.lvk is damaged: it holds more than 32767 records. Only the first 32767 are read"},
+        {{.id = MessageId::RestorePrompt, .path = "a.zip"},
+         "Replace the program's files in the working folder with the contents of the archive a.zip? The former "
+         "files will be kept in a backup. Answer \"yes\" or \"no\": "},
+    };
+    for (const auto& [message, text] : cases) {
+        EXPECT_EQ(catalogue::text(message, Language::English), text);
     }
 }
 

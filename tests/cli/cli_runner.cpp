@@ -21,7 +21,8 @@ CliRun run_cli(const std::vector<std::string>& args, const Options& options) {
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string entry = *e;
         const std::string name = entry.substr(0, entry.find('='));
-        bool replaced = false;
+        // The language comes from the test alone, whatever the machine's locale: Russian unless it says.
+        bool replaced = name == "LADDERWISE_LANG" || name == "LC_ALL" || name == "LC_MESSAGES" || name == "LANG";
         for (const auto& [key, value] : options.env) {
             replaced = replaced || key == name;
         }
@@ -72,7 +73,11 @@ CliRun run_in(const testing_support::TempFolder& folder, std::vector<std::string
 }
 
 std::string words(const messages::Message& message) {
-    return catalogue::text(message, catalogue::Language::Russian);
+    return words(message, catalogue::Language::Russian);
+}
+
+std::string words(const messages::Message& message, catalogue::Language language) {
+    return catalogue::text(message, language);
 }
 
 void lay_member_folder(const testing_support::TempFolder& folder, int levels) {

@@ -2,6 +2,7 @@
 // status and what it wrote to standard output and standard error.
 #pragma once
 
+#include "catalogue/catalogue.h"
 #include "tests/support/temp_folder.h"
 
 #include <string>
@@ -19,8 +20,10 @@ struct CliRun {
 };
 
 struct Options {
-    std::string input{};                                    // standard input
-    std::vector<std::pair<std::string, std::string>> env{}; // set on top of the test's own environment
+    std::string input{}; // standard input
+    // Set on top of the test's own environment, but for LADDERWISE_LANG, LC_ALL, LC_MESSAGES and LANG, which are
+    // set only when given here.
+    std::vector<std::pair<std::string, std::string>> env{};
 };
 
 CliRun run_cli(const std::vector<std::string>& args, const Options& options = {});
@@ -28,8 +31,9 @@ CliRun run_cli(const std::vector<std::string>& args, const Options& options = {}
 // The same in the working folder: "-C <folder>" before the arguments.
 CliRun run_in(const testing_support::TempFolder& folder, std::vector<std::string> args, const Options& options = {});
 
-// The words of a message of the catalogue, for comparing with standard error.
+// The words of a message of the catalogue, for comparing with standard error: Russian, or the language given.
 std::string words(const messages::Message& message);
+std::string words(const messages::Message& message, catalogue::Language language);
 
 // A working folder held by a member: level files 1..levels with a chain of cards each, the folders keys and
 // clients.

@@ -1,0 +1,333 @@
+// The English table. Each text says what its Russian one says, with the same placeholders; a count stands after a
+// colon or in brackets, so that one wording reads right for every number.
+#include "catalogue/tables.h"
+
+namespace catalogue::tables {
+
+using messages::MessageId;
+
+std::string_view english(MessageId id) {
+    switch (id) {
+    case MessageId::EnterName:
+        return "Enter a name";
+    case MessageId::BadCharacters:
+        return "Characters that are not allowed were used. Type Latin letters and digits only";
+    case MessageId::NameTaken:
+        return "Enter another name";
+    case MessageId::BaseFull:
+        return "The client base is full: it holds the most clients it can ({number}); no more can be written";
+    case MessageId::LevelAlreadyHeld:
+        return "You already hold this level";
+    case MessageId::WaitBetweenOrders:
+        return "Wait {number} days: your curator may have many orders. Then the program will give other addresses";
+    case MessageId::EntryInTheWay:
+        return "The new package is to be named {path}, but that name is taken by something that is not a package "
+               "(a folder or a link). Move {path} out of the clients folder and create the key again";
+    case MessageId::LevelFileDamaged:
+        return "The file {path} is damaged: it holds no whole record of your contacts";
+    case MessageId::LinkNotWritten:
+        return "Nothing was written through {path}: it is a link, and the program never writes files through links";
+    case MessageId::NotAPlainFile:
+        return "In place of the file {path} there is a folder or another object, not an ordinary file: the program "
+               "does not work with it";
+    case MessageId::SecondWindow:
+        return "The folder {path} is already open in another Ladderwise window";
+    case MessageId::NextLevelOpen:
+        return "CONGRATULATIONS! You can buy the next level!";
+    case MessageId::PackageReady:
+        return "The file {path} is ready to be sent";
+    case MessageId::OrderWritten:
+        return "The contacts were written to the file {path}";
+    case MessageId::RegistrationFinished:
+        return "A client registration cut short in the last run has been finished: the file {path} is ready to be "
+               "sent";
+    case MessageId::OrderFinished:
+        return "An order cut short in the last run has been finished: the contacts were written to the file {path}";
+    case MessageId::RestoreFinished:
+        return "A restore from a backup cut short in the last run has been finished";
+    case MessageId::LevelFileRepaired:
+        return "The file {path} was damaged: your contacts have been written to it again";
+    case MessageId::BaseTooLong:
+        return "The file base.lvk is damaged: it holds more than {number} records. Only the first {number} are read";
+    case MessageId::NoGuard:
+        return "Cannot create the lock file in the folder {path}: {reason}. The program cannot keep a second "
+               "Ladderwise window from opening this folder";
+    case MessageId::CannotCreateFile:
+        return "Cannot create the file {path}: {reason}";
+    case MessageId::CannotOpenFile:
+        return "Cannot open the file {path}: {reason}";
+    case MessageId::CannotReadFile:
+        return "Cannot read the file {path}: {reason}";
+    case MessageId::CannotWriteFile:
+        return "Cannot write the file {path}: {reason}";
+    case MessageId::CannotFlushFile:
+        return "Cannot save the file {path} to disk: {reason}";
+    case MessageId::CannotResizeFile:
+        return "Cannot change the size of the file {path}: {reason}";
+    case MessageId::CannotRenameFile:
+        return "Cannot rename the file {path}: {reason}";
+    case MessageId::CannotRemove:
+        return "Cannot remove {path}: {reason}";
+    case MessageId::CannotMakeFolder:
+        return "Cannot create the folder {path}: {reason}";
+    case MessageId::CannotLookUp:
+        return "Cannot check whether the file {path} exists: {reason}";
+    case MessageId::CannotEnterFolder:
+        return "Cannot go into the folder {path}: {reason}";
+    case MessageId::FolderNotAFolder:
+        return "not a folder but a file or a link: the program will not find its files in it";
+    case MessageId::LevelFileShort:
+        return "the file is shorter than record 3 (length {number}): it does not hold your card whole";
+    case MessageId::LevelChainEmpty:
+        return "records 4–7 are empty: the file holds no cards of the sponsor and the upline";
+    case MessageId::HolderCardDiffers:
+        return "your card (record 3) is not the one in {entry}";
+    case MessageId::OrderDateNotADate:
+        return "the order date (record 8) is not a date";
+    case MessageId::OrderDateInFuture:
+        return "the order date (record 8) is later than today";
+    case MessageId::OrderCountOutOfRange:
+        return "the count of contacts handed out (record 9) is {number}, and must be 0 to 3";
+    case MessageId::OrderFileWithoutStamp:
+        return "there is an order file, but no order is marked in {entry}";
+    case MessageId::OrderFileNotStamped:
+        return "the order file holds another contact than the one marked as handed out in {entry}";
+    case MessageId::StampWithoutOrderFile:
+        return "contacts marked as handed out: {number}, but there is no order file {entry}";
+    case MessageId::BaseFragment:
+        return "the base's length is not a whole number of records: a fragment of length {number} at the end";
+    case MessageId::BaseOverLimit:
+        return "the base holds more than {number} records: the program reads only the first {number}";
+    case MessageId::RecordNumberWrong:
+        return "in record {number} the Number field is not the record's number";
+    case MessageId::RecordLevelWrong:
+        return "in record {number} the level is not 1 to 7";
+    case MessageId::RecordPathWrong:
+        return "in record {number} the path \"{entry}\" does not lead to a package of its level";
+    case MessageId::NameStoredTwice:
+        return "in record {number} the name \"{entry}\" is stored again";
+    case MessageId::PackageSize:
+        return "the package's length is {number}, and must be 1064";
+    case MessageId::PackageCardDiffers:
+        return "the client's card in the package is not the one in record {number} of the base";
+    case MessageId::PackageWithoutRecord:
+        return "no record of the base leads to this package; it counts as a sale all the same";
+    case MessageId::StaleTemporaryFile:
+        return "a temporary file left by an operation cut short";
+    case MessageId::PackageNameInTheWay:
+        return "named as a package, but not a file: it keeps the next package from being written";
+    case MessageId::NotARegularFile:
+        return "not an ordinary file: a folder, a link or something else";
+    case MessageId::FixNone:
+        return "yours to decide: a repair does not change this";
+    case MessageId::FixMove:
+        return "move it into the folder recovered";
+    case MessageId::FixCutFragment:
+        return "move the fragment into the folder recovered";
+    case MessageId::FixCopyCard:
+        return "write the card from {entry}, keep the old file in the folder recovered";
+    case MessageId::FixAddRecord:
+        return "add a record to the base, if you agree";
+    case MessageId::Moved:
+        return "{path} moved to {entry}";
+    case MessageId::FragmentCut:
+        return "{path}: a fragment of length {number} moved to {entry}";
+    case MessageId::LevelFileSaved:
+        return "{path} saved to {entry}";
+    case MessageId::CardCopied:
+        return "{path}: the card from {entry} written";
+    case MessageId::RecordAdded:
+        return "{path}: record {number} added to the base";
+    case MessageId::RecordDeclined:
+        return "{path}: no record added to the base, you did not agree";
+    case MessageId::RecordNameTaken:
+        return "{path}: no record added to the base, the name \"{entry}\" is in the base already";
+    case MessageId::RecordBaseFull:
+        return "{path}: no record added to the base, the base is full";
+    case MessageId::NotChangedLink:
+        return "{path}: not changed, it is a link";
+    case MessageId::CheckLine:
+        return "{path}: {reason} ({entry})";
+    case MessageId::CheckUnguarded:
+        return "Cannot take the working folder {path}: {reason}. The folder is checked without the lock: if a "
+               "Ladderwise window is changing it now, the check may find a change half made";
+    case MessageId::AddRecordPrompt:
+        return "No record of the base leads to the package {path} (client \"{entry}\"); it counts as a sale all "
+               "the same. Add a record to the base? Answer \"yes\" or \"no\": ";
+    case MessageId::NothingToRepair:
+        return "Nothing to repair";
+    case MessageId::AddRecordQuestion:
+        return "No record of the base leads to the package {path} (client \"{entry}\"). Add one?";
+    case MessageId::AddRecordsQuestion:
+        return "No record of the base leads to some packages ({number}). Add records for them? Each such package "
+               "counts as a sale already";
+    case MessageId::CheckClean:
+        return "Check of the files: no problems";
+    case MessageId::CheckFound:
+        return "Check of the files: problems found: {number}";
+    case MessageId::NoticeNoLevel:
+        return "No level is held. A level is a file key<N>.lvk that your sponsor sends: drag it into this window or "
+               "click here to choose it";
+    case MessageId::NoticeCheckFound:
+        return "The check of the files found problems ({number}). Click here to see them";
+    case MessageId::NoticeBackupFailed:
+        return "No backup was made. {reason}";
+    case MessageId::NoBackupPlace:
+        return "No folder for backups was found: choose one in the \"Tools\" window";
+    case MessageId::LevelFileTooShort:
+        return "The file {path} is not a level file: it does not hold records 3–7 whole (length {number})";
+    case MessageId::LevelFileTooLarge:
+        return "The file {path} is not a level file: it is longer than {number} bytes";
+    case MessageId::LevelFileSame:
+        return "This file of level {number} is held already: {path}";
+    case MessageId::LevelFileReplaceQuestion:
+        return "Level {number} is held already: {path}. Replace it with the file received? The old file will be "
+               "kept in the folder recovered";
+    case MessageId::LevelFileInTheWayQuestion:
+        return "In place of {path} there is something that is not a file (a folder or a link). Move it into the "
+               "folder recovered and put the level {number} file received there?";
+    case MessageId::LevelFileWhichLevel:
+        return "The name of the file {path} does not tell its level. Choose the level";
+    case MessageId::LevelFileAdded:
+        return "The file of level {number} was added: {path}";
+    case MessageId::KeysNotAFolder:
+        return "In the working folder, {path} is not a folder: there is nowhere to put the level file";
+    case MessageId::BackupDone:
+        return "The backup was written: {path}";
+    case MessageId::BackupNothingToSave:
+        return "The folder holds no files of the program: there is nothing to back up";
+    case MessageId::RestoreQuestion:
+        return "Restore the folder from {path}? The program's files in the folder will become as in the archive; "
+               "the present ones will be backed up first";
+    case MessageId::RestoreDone:
+        return "The folder was restored from {path}. The former files were saved to {entry}";
+    case MessageId::RestoreDoneNoSafety:
+        return "The folder was restored from {path}";
+    case MessageId::ArchiveNotAnArchive:
+        return "{path} is not a ZIP archive, or it is cut short";
+    case MessageId::ArchiveDamaged:
+        return "The archive {path} is damaged: {reason}";
+    case MessageId::ArchiveUnsafeName:
+        return "The archive {path} holds an unsafe file name: {entry}";
+    case MessageId::ArchiveLink:
+        return "The archive {path} holds a link in place of a file: {entry}";
+    case MessageId::ArchiveUnknownFile:
+        return "The archive {path} holds a file that is not the program's: {entry}";
+    case MessageId::ArchiveDuplicate:
+        return "The archive {path} holds the file {entry} twice";
+    case MessageId::ArchiveTooLarge:
+        return "The archive {path} is too large: {reason}";
+    case MessageId::ArchiveEntryTooLarge:
+        return "In the archive {path} the file {entry} is too large: {reason}";
+    case MessageId::ArchiveSizeMismatch:
+        return "In the archive {path} the length of the file {entry} is not the one declared";
+    case MessageId::ArchiveBadChecksum:
+        return "In the archive {path} the file {entry} is damaged: its checksum does not match";
+    case MessageId::ArchiveUnsupported:
+        return "In the archive {path} the file {entry} is encrypted or compressed in an unknown way";
+    case MessageId::ArchiveEmpty:
+        return "The archive {path} holds no file of the program";
+    case MessageId::BackupFileTooLarge:
+        return "The file {path} is too large for a backup: {reason}";
+    case MessageId::BackupTooManyFiles:
+        return "The folder holds too many files for one backup: {reason}";
+    case MessageId::BackupMismatch:
+        return "The backup {path} did not match the folder's files when checked, and was removed";
+    case MessageId::BackupBuildFailed:
+        return "Cannot build the backup archive: {reason}";
+    case MessageId::CannotSyncFolder:
+        return "Cannot save the folder {path} to disk: {reason}";
+    case MessageId::NoLevelHeld:
+        return "No level is held: the folder keys holds no level files";
+    case MessageId::LevelNotHeld:
+        return "You do not hold level {number}";
+    case MessageId::NotYetEligible:
+        return "The next level cannot be ordered yet: keys of this level to be sold first: {number}";
+    case MessageId::TopLevelHeld:
+        return "You already hold the highest level: there is nothing more to order";
+    case MessageId::NothingLeftToOrder:
+        return "Every contact for ordering the next level has been handed out";
+    case MessageId::EnterQuantity:
+        return "Enter quantity of clients";
+    case MessageId::NameTooLong:
+        return "The text of the field \"Name/Login\" is longer than {number} characters";
+    case MessageId::Email1TooLong:
+        return "The text of the field \"First e-mail\" is longer than {number} characters";
+    case MessageId::Email2TooLong:
+        return "The text of the field \"Second e-mail\" is longer than {number} characters";
+    case MessageId::IcqTooLong:
+        return "The text of the field \"ICQ number\" is longer than {number} characters";
+    case MessageId::WmidTooLong:
+        return "The text of the field \"WMID number (WebMoney)\" is longer than {number} characters";
+    case MessageId::OtherTooLong:
+        return "The text of the field \"Other\" is longer than {number} characters";
+    case MessageId::OtherCut:
+        return "The text of the field \"Other\" was cut to {number} characters";
+    case MessageId::ImportFileTooLarge:
+        return "The file {path} was not read: it is larger than {number} MB";
+    case MessageId::ImportFieldTooLong:
+        return "The file {path} was not read: line {number}: a field too long";
+    case MessageId::ImportTooManyColumns:
+        return "The file {path} was not read: line {number}: too many columns";
+    case MessageId::ImportTooManyContacts:
+        return "The file {path} was not read: it holds more than {number} contacts";
+    case MessageId::ImportUtf16:
+        return "The file {path} was not read: it is in UTF-16; save it in UTF-8";
+    case MessageId::ImportInvalidUtf8:
+        return "The file {path} was not read: line {number}: the file is marked as UTF-8 but holds bytes that UTF-8 "
+               "does not allow";
+    case MessageId::ImportNoNameColumn:
+        return "The file {path} was not read: line {number}: the header has no column of names (Name, Имя, Display "
+               "Name, Full Name, or First Name and Last Name)";
+    case MessageId::ImportUnclosedQuote:
+        return "The file {path} was not read: line {number}: a quote is not closed before the end of the file";
+    case MessageId::ImportNoCards:
+        return "The file {path} was not read: it holds no vCard card (BEGIN:VCARD)";
+    case MessageId::ImportUnclosedCard:
+        return "The file {path} was not read: line {number}: a card is not closed by a line END:VCARD";
+    case MessageId::SkippedRecords:
+        return "Records of the client base skipped for a level that is not allowed: {number}";
+    case MessageId::RestorePrompt:
+        return "Replace the program's files in the working folder with the contents of the archive {path}? The "
+               "former files will be kept in a backup. Answer \"yes\" or \"no\": ";
+    case MessageId::RestoreCancelled:
+        return "The restore was cancelled: nothing was changed";
+    case MessageId::FolderMissing:
+        return "The working folder {path} was not found";
+    case MessageId::FolderLocked:
+        return "The working folder {path} is held by a Ladderwise window: close it and try again";
+    case MessageId::CannotLockFolder:
+        return "Cannot take the working folder {path}: {reason}";
+    case MessageId::NoBackupPlaceGiven:
+        return "Cannot tell the folder for backups: name the file with the option -o";
+    case MessageId::CannotWriteOutput:
+        return "Cannot write the result: {reason}";
+    case MessageId::NoCommand:
+        return "No command given";
+    case MessageId::UnknownCommand:
+        return "Unknown command {reason}";
+    case MessageId::UnknownOption:
+        return "Unknown option {reason}";
+    case MessageId::MissingValue:
+        return "No value given for the option {reason}";
+    case MessageId::MissingOption:
+        return "The option {reason} is missing";
+    case MessageId::MissingFileName:
+        return "No file given";
+    case MessageId::UnexpectedArgument:
+        return "Unexpected argument {reason}";
+    case MessageId::RepeatedOption:
+        return "The option {reason} is given twice";
+    case MessageId::LevelOutOfRange:
+        return "Level {reason}: a number from 1 to 7 is needed";
+    case MessageId::RunsOutOfRange:
+        return "Number of runs {reason}: a number from 1 to 1000000 is needed";
+    case MessageId::BadSeed:
+        return "Seed {reason}: a whole number from 0 to 18446744073709551615 is needed";
+    case MessageId::UnknownFormat:
+        return "Unknown format {reason}";
+    }
+    return {};
+}
+
+} // namespace catalogue::tables

@@ -1,0 +1,84 @@
+#include "catalogue/language_choice.h"
+
+#include <array>
+#include <utility>
+
+namespace catalogue {
+
+namespace {
+
+constexpr std::array<std::pair<Language, std::string_view>, 2> kCodes = {{
+    {Language::Russian, "ru"},
+    {Language::English, "en"},
+}};
+
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool same_letters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::string_view language_code(Language language) {
+    for (const auto& [known, code] : kCodes) {
+        if (known == language) {
+            return code;
+        }
+    }
+    return {};
+}
+
+std::optional<Language> language_of_code(std::string_view code) {
+    for (const auto& [language, known] : kCodes) {
+        if (same_letters(code, known)) {
+            return language;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Language> language_of_locale(std::string_view locale) {
+    // The language is what stands before the territory, script, charset or modifier; "C" and "POSIX" are no
+    // language, and neither are "C.UTF-8" and its kind.
+    const auto end = locale.find_first_of("_-.@");
+    return language_of_code(locale.substr(0, end));
+}
+
+Language program_language(const ProgramSources& sources) {
+    for (const std::string* given : {&sources.chosen, &sources.option, &sources.environment}) {
+        if (const auto language = language_of_code(*given)) {
+            return *language;
+        }
+    }
+    for (const std::string& wanted : sources.system) {
+        if (const auto language = language_of_locale(wanted)) {
+            return *language;
+        }
+    }
+    return kDefaultLanguage;
+}
+
+Language command_line_language(const CommandLineSources& sources) {
+    if (const auto language = language_of_code(sources.environment)) {
+        return *language;
+    }
+    for (const std::string* locale : {&sources.lc_all, &sources.lc_messages, &sources.lang}) {
+        if (!locale->empty()) {
+            return language_of_locale(*locale).value_or(kDefaultLanguage);
+        }
+    }
+    return kDefaultLanguage;
+}
+
+} // namespace catalogue
