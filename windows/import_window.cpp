@@ -6,8 +6,6 @@
 #include "windows/object_names.h"
 
 #include "exchange/contact_file.h"
-#include "records/file_system.h"
-#include "records/level_file.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -161,12 +159,14 @@ bool ImportWindow::preview(const QString& file, int working_level) {
         return false;
     }
     std::vector<int> held;
-    try {
+    {
         const FolderGuard reading;
-        held = records::held_levels(folder_);
-    } catch (const records::FileError& error) {
-        show_message(teller, error.message());
-        return false;
+        auto levels = workflow::import_levels(folder_);
+        if (levels.failure.message) {
+            report(teller, levels.failure);
+            return false;
+        }
+        held = std::move(levels.value);
     }
     if (held.empty()) {
         show_message(teller, messages::Message{.id = messages::MessageId::NoLevelHeld});

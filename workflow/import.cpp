@@ -199,6 +199,14 @@ std::optional<messages::Message> refusal(const TypedContact& typed, const Regist
 
 } // namespace
 
+messages::Result<std::vector<int>> import_levels(const Folder& folder) {
+    try {
+        return {.value = records::held_levels(folder), .failure = Outcome::nothing()};
+    } catch (const FileError& error) {
+        return {.value = {}, .failure = Outcome::failed(error.message())};
+    }
+}
+
 ImportPlan plan_import(const Folder& folder, int level, const std::vector<ImportContact>& contacts) {
     ImportPlan plan;
     plan.level = level;

@@ -65,6 +65,10 @@ struct ImportPlan {
     std::int64_t registering() const;
 };
 
+// The levels a contact file can be registered at: the held ones, lowest first (Failed when the folder's keys could
+// not be listed).
+messages::Result<std::vector<int>> import_levels(const records::Folder& folder);
+
 // Reads the client base, the level's level file presence and its packages; writes nothing, creates nothing.
 ImportPlan plan_import(const records::Folder& folder, int level, const std::vector<ImportContact>& contacts);
 

@@ -199,6 +199,19 @@ TEST_F(Importing, AFailedLookupFailsThePlan) {
     EXPECT_TRUE(plan.contacts.empty());
 }
 
+TEST_F(Importing, OffersTheHeldLevelsAndTellsAFailedListing) {
+    const auto levels = import_levels(t.folder());
+    EXPECT_EQ(levels.value, (std::vector<int>{1, 2}));
+    EXPECT_EQ(levels.failure, Outcome::nothing());
+
+    const fault::Armed failing(1, EIO);
+    const auto failed = import_levels(t.folder());
+    EXPECT_EQ(failed.failure.kind, Outcome::Kind::Failed);
+    ASSERT_TRUE(failed.failure.message);
+    EXPECT_EQ(failed.failure.message->path, "keys\\key1.lvk");
+    EXPECT_TRUE(failed.value.empty());
+}
+
 // The plan's count of the base's room agrees with the registration's own, whole records or a partial last one.
 TEST_F(Importing, FindsTheBaseFullWhereTheRegistrationDoes) {
     const std::string whole = samples::client_base_bytes(kMaxClients - 1);
