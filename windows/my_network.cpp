@@ -123,8 +123,9 @@ MyNetwork::MyNetwork(const records::Folder& folder, int working_level, double to
         auto* item = new QTreeWidgetItem(
             {tr("%1 уровень").arg(level.level), tr("клиентов: %n", nullptr, static_cast<int>(level.names.size()))});
         item->setData(0, Qt::UserRole, level.level);
-        for (const auto& name : level.names) {
-            item->addChild(new QTreeWidgetItem({QString(), from_stored(name)}));
+        if (!level.names.empty()) {
+            item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+            names_[level.level] = level.names;
         }
         member->addChild(item);
     }
@@ -132,10 +133,11 @@ MyNetwork::MyNetwork(const records::Folder& folder, int working_level, double to
         member->addChild(new QTreeWidgetItem(
             {tr("другие уровни"), tr("клиентов: %n", nullptr, static_cast<int>(view.other_clients))}));
     }
-    chain->expandAll();
-    for (int i = 0; i < member->childCount(); ++i) {
-        member->child(i)->setExpanded(false); // the names show on expanding a level
+    // The cards open down to the member and the member's levels shown, their names closed.
+    for (QTreeWidgetItem* card = member; card; card = card->parent()) {
+        card->setExpanded(true);
     }
+    connect(chain, &QTreeWidget::itemExpanded, this, &MyNetwork::add_names);
     chain->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     chain->header()->setStretchLastSection(true);
     layout->addWidget(chain, 3);
@@ -175,6 +177,20 @@ MyNetwork::MyNetwork(const records::Folder& folder, int working_level, double to
     failures->setText(texts.join('\n'));
     failures->setVisible(!texts.isEmpty());
     layout->addWidget(failures);
+}
+
+void MyNetwork::add_names(QTreeWidgetItem* level_item) {
+    const auto names = names_.find(level_item->data(0, Qt::UserRole).toInt());
+    if (level_item->childCount() > 0 || names == names_.end()) {
+        return;
+    }
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(static_cast<qsizetype>(names->second.size()));
+    for (const auto& name : names->second) {
+        rows << new QTreeWidgetItem({QString(), from_stored(name)});
+    }
+    level_item->addChildren(rows);
+    names_.erase(names);
 }
 
 } // namespace windows

@@ -3,8 +3,13 @@
 #pragma once
 
 #include "records/folder.h"
+#include "records/stored_text.h"
 
 #include <QWidget>
+#include <map>
+#include <vector>
+
+class QTreeWidgetItem;
 
 namespace windows {
 
@@ -13,6 +18,13 @@ class MyNetwork : public QWidget {
 public:
     // today: the local calendar date as a day number, for the order states.
     MyNetwork(const records::Folder& folder, int working_level, double today, QWidget* parent);
+
+private:
+    // A level's names become rows when the level is first expanded: a full base would otherwise be 32767 rows,
+    // built and measured by the header at every layout, that the member may never look at.
+    void add_names(QTreeWidgetItem* level_item);
+
+    std::map<int, std::vector<records::StoredText>> names_;
 };
 
 } // namespace windows

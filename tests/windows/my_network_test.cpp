@@ -74,12 +74,18 @@ private slots:
         QCOMPARE(counts[0], QString("1 уровень клиентов: 2"));
         QCOMPARE(counts[1], QString("2 уровень клиентов: 1"));
         QCOMPARE(counts[6], QString("7 уровень клиентов: 0"));
+        // A level's names come when the member expands it, once; a level without clients has nothing to expand.
         QTreeWidgetItem* first = member->child(0);
         QVERIFY(!first->isExpanded());
+        QCOMPARE(first->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+        QCOMPARE(member->child(6)->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicatorWhenChildless);
+        first->setExpanded(true);
         QCOMPARE(first->childCount(), 2);
         QCOMPARE(first->child(0)->text(1), QString("ann"));
         QCOMPARE(first->child(1)->text(1), QString("cid"));
+        first->setExpanded(false);
         first->setExpanded(true);
+        QCOMPARE(first->childCount(), 2);
 
         auto* levels = child<QTreeWidget>(&w, "levels");
         QCOMPARE(levels->topLevelItemCount(), 2);
