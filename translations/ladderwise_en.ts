@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>Пояснение</source>
-        <translation>Reason</translation>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
@@ -481,8 +481,9 @@
         <translation>Stop</translation>
     </message>
     <message>
-        <source>Зарегистрировано контактов: %1 из %2</source>
-        <translation>Contacts registered: %1 of %2</translation>
+        <source>Обработано контактов: %1 из %2</source>
+        <extracomment>The progress of an import: contacts tried so far, registered or refused, of all in the file.</extracomment>
+        <translation>Contacts processed: %1 of %2</translation>
     </message>
 </context>
 <context>

@@ -194,7 +194,8 @@ void ImportWindow::replan() {
         plan = workflow::plan_import(folder_, level, model_->contacts());
     }
     model_->set_plan(plan);
-    report(this, plan.failure);
+    // Before the window is first shown, its messages belong to the window that asked for the file.
+    report(isVisible() || !parentWidget() ? this : parentWidget(), plan.failure);
     show_summary();
 }
 
@@ -257,8 +258,12 @@ void ImportWindow::confirm() {
     }
     const bool registered = done->registered > 0;
     const messages::Outcome failure = done->failure;
+    const std::vector<messages::Message> notices = done->notices;
     model_->set_report(std::move(*done));
     show_summary();
+    for (const messages::Message& notice : notices) {
+        show_message(this, notice);
+    }
     if (registered) {
         emit imported();
     }
@@ -280,7 +285,8 @@ workflow::ImportReport ImportWindow::run(const workflow::ImportPlan& plan) {
     QApplication::processEvents();
     workflow::Session session = session_();
     const auto step = [&](std::size_t tried) {
-        progress.setLabelText(tr("Зарегистрировано контактов: %1 из %2").arg(tried).arg(total));
+        //: The progress of an import: contacts tried so far, registered or refused, of all in the file.
+        progress.setLabelText(tr("Обработано контактов: %1 из %2").arg(tried).arg(total));
         progress.setValue(static_cast<int>(tried));
         // The member's answer, between two registrations.
         QApplication::processEvents();

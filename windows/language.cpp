@@ -64,7 +64,11 @@ bool install_language(catalogue::Language language) {
     // Russian is the language of the sources: its texts need no translation of the program's.
     if (language != catalogue::Language::Russian) {
         now.program = load("ladderwise_" + code(language) + ".qm", {":/i18n"});
-        whole = now.program != nullptr;
+        if (!now.program) {
+            // Windows left in Russian must not take the core's messages in another language.
+            install_language(catalogue::Language::Russian);
+            return false;
+        }
     }
     // English is the language of Qt's sources: its texts need no translation of Qt's (and Qt ships none).
     if (language != catalogue::Language::English) {

@@ -16,7 +16,8 @@ catalogue::Language program_language();
 // are to speak it are made. Russian, the language of the program's sources, takes no translation of the
 // program's; English, that of Qt's, none of Qt's. Qt's own translation comes from Qt's translations folder, else
 // from a folder "translations" beside the program (where a Windows package puts it); without it, Qt's own texts
-// stay English. Returns false when a translation the language needs could not be loaded.
+// stay English. Returns false when a translation the language needs could not be loaded; without the program's
+// own, the windows and the messages both stay Russian.
 bool install_language(catalogue::Language language);
 
 // The file name of Qt's own translation of language ("qtbase_ru.qm"), where it needs one.

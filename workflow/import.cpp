@@ -268,6 +268,7 @@ ImportReport run_import(const Folder& folder, Session& session, const ImportPlan
     if (report.registered > 0) {
         const RefreshResult refreshed = refresh(folder, at_level);
         session.own_card = at_level.own_card;
+        report.notices = refreshed.notices;
         if (refreshed.failure.kind == Outcome::Kind::Failed && report.failure.kind != Outcome::Kind::Failed) {
             report.failure = refreshed.failure;
         }

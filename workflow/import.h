@@ -82,6 +82,8 @@ struct ImportReport {
     // The first failure of the file system: of a registration (the import stops there) or of the refresh.
     messages::Outcome failure;
     bool stopped = false; // progress asked to stop before every contact was tried
+    // What the refresh after the registrations told, for the member: a damaged level file it wrote anew, say.
+    std::vector<messages::Message> notices;
 };
 
 // Called after each contact with how many have been tried; false stops the import after that contact.

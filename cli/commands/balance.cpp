@@ -3,6 +3,7 @@
 #include "cli/command.h"
 #include "cli/text_columns.h"
 #include "cli/values.h"
+#include "cli/words.h"
 
 #include <ostream>
 #include <string>
@@ -24,18 +25,19 @@ std::string as_json(const tools::Balance& balance) {
     return out;
 }
 
-std::string as_text(const tools::Balance& balance) {
+std::string as_text(const tools::Balance& balance, catalogue::Language language) {
+    const auto say = [language](const char* russian, const char* english) { return words(language, russian, english); };
     const auto row = [](std::string_view caption, const std::string& buy, const std::string& sell) {
         std::string line = pad_left(caption, 12) + pad_right(buy, 10) + pad_right(sell, 10);
         line.erase(line.find_last_not_of(' ') + 1);
         return line + '\n';
     };
-    std::string out = row("", "Покупка", "Продажа");
+    std::string out = row("", say("Покупка", "Bought"), say("Продажа", "Sold"));
     for (std::size_t i = 0; i < 7; ++i) {
-        out += row(std::to_string(i + 1) + " уровень", tools::money(balance.buy[i]), tools::money(balance.sell[i]));
+        out += row(level_caption(i + 1, language), tools::money(balance.buy[i]), tools::money(balance.sell[i]));
     }
-    out += row("Все уровни", tools::money(balance.buy[7]), tools::money(balance.sell[7]));
-    out += row("Итого", tools::money(balance.total), "");
+    out += row(say("Все уровни", "All levels"), tools::money(balance.buy[7]), tools::money(balance.sell[7]));
+    out += row(say("Итого", "Total"), tools::money(balance.total), "");
     return out;
 }
 
@@ -45,7 +47,8 @@ int run(Context& context, const Arguments& arguments) {
         return context.console.wrong(*problem, context.usage);
     }
     const tools::Balance balance = tools::compute_balance(context.folder);
-    context.console.out() << (std::get<std::string>(format) == "json" ? as_json(balance) : as_text(balance));
+    context.console.out() << (std::get<std::string>(format) == "json" ? as_json(balance)
+                                                                      : as_text(balance, context.console.language()));
     return kDone;
 }
 

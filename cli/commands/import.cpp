@@ -4,6 +4,7 @@
 #include "cli/command.h"
 #include "cli/contact_file.h"
 #include "cli/values.h"
+#include "cli/words.h"
 #include "cli/working_folder.h"
 
 #include <ostream>
@@ -17,61 +18,68 @@ using messages::Outcome;
 constexpr OptionSpec kOptions[] = {{"--level", true}, {"--dry-run", false}};
 
 // "3 (строка 4) Alice": the contact's place in the file, its line and its name as read.
-std::string contact_label(const workflow::ImportContact& contact, std::int64_t number) {
+std::string contact_label(const workflow::ImportContact& contact, std::int64_t number, catalogue::Language language) {
     std::string name;
     for (const char c : contact.texts[0]) {
         name += c == '\r' || c == '\n' ? ' ' : c;
     }
     const std::size_t first = name.find_first_not_of(' ');
-    name = first == std::string::npos ? "(без имени)" : name.substr(first, name.find_last_not_of(' ') + 1 - first);
-    return std::to_string(number) + " (строка " + std::to_string(contact.line) + ") " + name;
+    name = first == std::string::npos ? words(language, "(без имени)", "(no name)")
+                                      : name.substr(first, name.find_last_not_of(' ') + 1 - first);
+    return std::to_string(number) + words(language, " (строка ", " (line ") + std::to_string(contact.line) + ") " +
+           name;
 }
 
 void print_preview(Context& context, const workflow::ImportPlan& plan,
                    const std::vector<workflow::ImportContact>& contacts) {
     std::ostream& out = context.console.out();
-    out << "Импорт на уровень " << plan.level << ", контактов: " << plan.contacts.size() << '\n';
+    const catalogue::Language language = context.console.language();
+    const auto say = [language](const char* russian, const char* english) { return words(language, russian, english); };
+    out << say("Импорт на уровень ", "Import at level ") << plan.level << say(", контактов: ", ", contacts: ")
+        << plan.contacts.size() << '\n';
     for (std::size_t i = 0; i < plan.contacts.size(); ++i) {
         const auto& planned = plan.contacts[i];
-        out << "  " << contact_label(contacts[i], planned.number) << ": ";
+        out << "  " << contact_label(contacts[i], planned.number, language) << ": ";
         if (planned.registers) {
-            out << "будет зарегистрирован, ключ " << planned.package;
+            out << say("будет зарегистрирован, ключ ", "will be registered, key ") << planned.package;
             if (planned.message) {
                 out << "; " << context.console.text(*planned.message);
             }
         } else {
-            out << "отказ: " << context.console.text(planned.message.value_or(messages::Message{}));
+            out << say("отказ: ", "refused: ") << context.console.text(planned.message.value_or(messages::Message{}));
         }
         out << '\n';
     }
     const std::int64_t registering = plan.registering();
-    out << "Будет зарегистрировано: " << registering
-        << ", отказано: " << static_cast<std::int64_t>(plan.contacts.size()) - registering << '\n';
+    out << say("Будет зарегистрировано: ", "To be registered: ") << registering << say(", отказано: ", ", refused: ")
+        << static_cast<std::int64_t>(plan.contacts.size()) - registering << '\n';
 }
 
 void print_summary(Context& context, const workflow::ImportPlan& plan, const workflow::ImportReport& report,
                    const std::vector<workflow::ImportContact>& contacts) {
     std::ostream& out = context.console.out();
+    const catalogue::Language language = context.console.language();
+    const auto say = [language](const char* russian, const char* english) { return words(language, russian, english); };
     const auto list = [&](Outcome::Kind kind, bool with_text) {
         for (std::size_t i = 0; i < report.outcomes.size(); ++i) {
             const Outcome& outcome = report.outcomes[i];
             if (outcome.kind != kind) {
                 continue;
             }
-            out << "  " << contact_label(contacts[i], plan.contacts[i].number);
+            out << "  " << contact_label(contacts[i], plan.contacts[i].number, language);
             if (outcome.message) {
                 out << ": " << (with_text ? context.console.text(*outcome.message) : outcome.message->path);
             }
             out << '\n';
         }
     };
-    out << "Зарегистрировано: " << report.registered << '\n';
+    out << say("Зарегистрировано: ", "Registered: ") << report.registered << '\n';
     list(Outcome::Kind::Done, false);
-    out << "Отказано: " << report.refused << '\n';
+    out << say("Отказано: ", "Refused: ") << report.refused << '\n';
     list(Outcome::Kind::Refused, true);
     const auto untried = static_cast<std::int64_t>(report.outcomes.size()) - report.registered - report.refused;
     if (untried > 0) {
-        out << "Не выполнено: " << untried << '\n';
+        out << say("Не выполнено: ", "Not done: ") << untried << '\n';
         list(Outcome::Kind::Failed, true);
         list(Outcome::Kind::Nothing, false);
     }
@@ -114,6 +122,9 @@ int run(Context& context, const Arguments& arguments) {
     }
     const auto report = workflow::run_import(context.folder, *start.session, plan);
     print_summary(context, plan, report, *contacts);
+    for (const messages::Message& notice : report.notices) {
+        console.tell(notice);
+    }
     if (report.failure.kind == Outcome::Kind::Failed) {
         return console.report(report.failure);
     }

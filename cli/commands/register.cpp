@@ -63,6 +63,9 @@ int run(Context& context, const Arguments& arguments) {
     }
     console.out() << registered.message->path << '\n';
     const auto refreshed = workflow::refresh(context.folder, *start.session);
+    for (const messages::Message& notice : refreshed.notices) {
+        console.tell(notice);
+    }
     return refreshed.failure.kind == Outcome::Kind::Failed ? console.report(refreshed.failure) : kDone;
 }
 

@@ -4,6 +4,7 @@
 #include "cli/json_text.h"
 #include "cli/text_columns.h"
 #include "cli/values.h"
+#include "cli/words.h"
 #include "tools/projection.h"
 
 #include <cstdio>
@@ -40,27 +41,28 @@ std::string spread_text(const tools::Spread& s) {
            pad_right(std::to_string(s.p95), 12);
 }
 
-std::string as_text(const tools::ProjectionRequest& request, const tools::Projection& p) {
-    std::string out = "Клиентов в начале: " + std::to_string(request.starting) +
-                      ", прогонов: " + std::to_string(request.runs) +
-                      ", начальное значение: " + std::to_string(request.seed) + "\n\n";
+std::string as_text(const tools::ProjectionRequest& request, const tools::Projection& p, catalogue::Language language) {
+    const auto say = [language](const char* russian, const char* english) { return words(language, russian, english); };
+    std::string out = say("Клиентов в начале: ", "Clients at the start: ") + std::to_string(request.starting) +
+                      say(", прогонов: ", ", runs: ") + std::to_string(request.runs) +
+                      say(", начальное значение: ", ", seed: ") + std::to_string(request.seed) + "\n\n";
     const std::string head =
-        pad_right("среднее", 14) + pad_right("5%", 12) + pad_right("50%", 12) + pad_right("95%", 12);
-    const auto level = [](std::size_t i) { return pad_left(std::to_string(i + 1) + " уровень", 12); };
-    out += pad_left("Клиенты", 12) + head + '\n';
+        pad_right(say("среднее", "mean"), 14) + pad_right("5%", 12) + pad_right("50%", 12) + pad_right("95%", 12);
+    const auto level = [language](std::size_t i) { return pad_left(level_caption(i + 1, language), 12); };
+    out += pad_left(say("Клиенты", "Clients"), 12) + head + '\n';
     for (std::size_t i = 0; i < p.levels.size(); ++i) {
         out += level(i) + spread_text(p.levels[i].clients) + '\n';
     }
-    out += '\n' + pad_left("Доллары", 12) + head + '\n';
+    out += '\n' + pad_left(say("Доллары", "Dollars"), 12) + head + '\n';
     for (std::size_t i = 0; i < p.levels.size(); ++i) {
         out += level(i) + spread_text(p.levels[i].dollars) + '\n';
     }
-    out += pad_left("Итого", 12) + spread_text(p.total.dollars) + '\n';
+    out += pad_left(say("Итого", "Total"), 12) + spread_text(p.total.dollars) + '\n';
     return out;
 }
 
 // One run as the calculator shows it, with the seed that makes it again.
-std::string calculator_text(const tools::ProjectionRequest& request) {
+std::string calculator_text(const tools::ProjectionRequest& request, catalogue::Language language) {
     tools::Generator generator(request.seed);
     std::string text = tools::result_text(tools::simulate(request.starting, generator));
     std::string out;
@@ -69,7 +71,7 @@ std::string calculator_text(const tools::ProjectionRequest& request) {
             out += c;
         }
     }
-    return out + "\nНачальное значение: " + std::to_string(request.seed) + '\n';
+    return out + words(language, "\nНачальное значение: ", "\nSeed: ") + std::to_string(request.seed) + '\n';
 }
 
 int run(Context& context, const Arguments& arguments) {
@@ -108,11 +110,11 @@ int run(Context& context, const Arguments& arguments) {
     }
     const bool json = std::get<std::string>(format) == "json";
     if (!json && request.runs == 1) {
-        console.out() << calculator_text(request);
+        console.out() << calculator_text(request, console.language());
         return kDone;
     }
     const tools::Projection projection = tools::project(request);
-    console.out() << (json ? as_json(request, projection) : as_text(request, projection));
+    console.out() << (json ? as_json(request, projection) : as_text(request, projection, console.language()));
     return kDone;
 }
 

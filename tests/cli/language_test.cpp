@@ -88,4 +88,38 @@ TEST(CommandLineInEnglish, WritesTheSameFilesAndAnEnglishTable) {
     EXPECT_EQ(folders[0], folders[1]);
 }
 
+// The text the commands print for people follows the language; in English not a Cyrillic letter is left (their
+// UTF-8 starts with 0xD0 or 0xD1), in Russian the same command prints other words over the same figures.
+TEST(CommandLineInEnglish, PrintsItsTablesAndSummariesInEnglish) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"balance"},
+        {"simulate", "--clients", "4", "--seed", "7"},
+        {"simulate", "--clients", "4", "--runs", "20", "--seed", "7"},
+        {"import", "contacts.csv", "--dry-run"},
+        {"import", "contacts.csv"},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.front() + " " + command.back());
+        std::map<Language, std::string> printed;
+        for (const auto& [language, code] : {std::pair{Language::Russian, "ru"}, {Language::English, "en"}}) {
+            const TempFolder work;
+            lay_member_folder(work, 1);
+            work.write("contacts.csv", "Name,E-mail\r\nnew.one,new.one@example.org\r\n,nobody@example.org\r\n");
+            std::vector<std::string> arguments = command;
+            for (std::string& argument : arguments) {
+                if (argument == "contacts.csv") {
+                    argument = work.native(argument).string();
+                }
+            }
+            const CliRun run = run_in(work, arguments, {.env = {{"LADDERWISE_LANG", code}}});
+            EXPECT_LE(run.status, 1) << run.err;
+            printed[language] = run.out;
+        }
+        EXPECT_FALSE(printed[Language::English].empty());
+        EXPECT_EQ(printed[Language::English].find_first_of("\xD0\xD1"), std::string::npos)
+            << printed[Language::English];
+        EXPECT_NE(printed[Language::English], printed[Language::Russian]);
+    }
+}
+
 } // namespace

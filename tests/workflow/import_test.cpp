@@ -288,6 +288,17 @@ TEST_F(Importing, RefreshesTheOwnCardAfterwards) {
     EXPECT_EQ(session.own_card, sample_chain("a")[0]);
 }
 
+// A level file the refresh after the import writes anew is told, as after "Создать ключ".
+TEST_F(Importing, PassesOnWhatTheRefreshTells) {
+    t.write("keys/key1.lvk", t.read("keys/key1.lvk").substr(0, 100));
+    const ImportPlan plan = plan_import(t.folder(), 2, {contact("one")});
+    const ImportReport report = run_import(t.folder(), session, plan);
+    EXPECT_EQ(report.registered, 1);
+    EXPECT_EQ(report.notices,
+              (std::vector<messages::Message>{{.id = MessageId::LevelFileRepaired, .path = "keys\\key1.lvk"}}));
+    EXPECT_EQ(t.read("keys/key1.lvk").substr(2 * 152, 152), t.read("keys/key2.lvk").substr(2 * 152, 152));
+}
+
 TEST_F(Importing, NoRegistrationNoRefresh) {
     t.write("keys/key2.lvk", level_file_bytes(sample_chain("b")));
     const auto before = t.snapshot();
