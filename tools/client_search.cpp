@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <numeric>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -429,6 +430,77 @@ std::string_view ClientIndex::sort_text(std::int32_t row, Column column) const {
 }
 
 void ClientIndex::sort(std::vector<std::int32_t>& rows, Column column, SortOrder order) const {
+    const bool descending = order == SortOrder::Descending;
+    if (column == Column::Stored) {
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](std::int32_t a, std::int32_t b) { return descending ? b < a : a < b; });
+        return;
+    }
+    // Below this many rows a sort of their own costs less than a walk over every row of the index.
+    constexpr std::size_t kTakenFromOrdering = 512;
+    const auto in_stored_order = [&] {
+        return std::adjacent_find(rows.begin(), rows.end(),
+                                  [&](std::int32_t a, std::int32_t b) { return a < 0 || b <= a || b >= size(); }) ==
+                   rows.end() &&
+               (rows.empty() || rows.front() >= 0);
+    };
+    if (rows.size() < kTakenFromOrdering || !in_stored_order()) {
+        sort_afresh(rows, column, order);
+        return;
+    }
+    // The rows in stored order are a stable sort's ties already: the column's order of every row, kept to these
+    // rows, is their stable sort; descending, the runs of equal keys go last to first, each in stored order.
+    const Ordering& all = ordering(column);
+    std::vector<std::uint8_t> kept(static_cast<std::size_t>(size()), 0);
+    for (const std::int32_t row : rows) {
+        kept[static_cast<std::size_t>(row)] = 1;
+    }
+    std::size_t out = 0;
+    const auto take_run = [&](std::size_t run) {
+        for (std::size_t i = all.run_start[run]; i < all.run_start[run + 1]; ++i) {
+            const std::int32_t row = all.rows[i];
+            if (kept[static_cast<std::size_t>(row)] != 0) {
+                rows[out++] = row;
+            }
+        }
+    };
+    const std::size_t runs = all.run_start.size() - 1;
+    for (std::size_t run = 0; run < runs; ++run) {
+        take_run(descending ? runs - 1 - run : run);
+    }
+}
+
+bool ClientIndex::same_key(std::int32_t a, std::int32_t b, Column column) const {
+    if (column == Column::Level) {
+        return level(a) == level(b);
+    }
+    std::string first;
+    std::string second;
+    append_sort_key(first, sort_text(a, column));
+    append_sort_key(second, sort_text(b, column));
+    return first == second;
+}
+
+const ClientIndex::Ordering& ClientIndex::ordering(Column column) const {
+    const auto at = static_cast<std::size_t>(column);
+    Orderings& orderings = *orderings_;
+    std::call_once(orderings.made[at], [&] {
+        Ordering& made = orderings.by_column[at];
+        made.rows.resize(static_cast<std::size_t>(size()));
+        std::iota(made.rows.begin(), made.rows.end(), 0);
+        sort_afresh(made.rows, column, SortOrder::Ascending);
+        made.run_start.push_back(0);
+        for (std::size_t i = 1; i < made.rows.size(); ++i) {
+            if (!same_key(made.rows[i - 1], made.rows[i], column)) {
+                made.run_start.push_back(i);
+            }
+        }
+        made.run_start.push_back(made.rows.size());
+    });
+    return orderings.by_column[at];
+}
+
+void ClientIndex::sort_afresh(std::vector<std::int32_t>& rows, Column column, SortOrder order) const {
     const bool descending = order == SortOrder::Descending;
     if (column == Column::Stored) {
         std::stable_sort(rows.begin(), rows.end(),

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +45,8 @@ public:
 
     // Stable sort of rows (as filter returned them) by a column: texts in alphabetical order with Latin and
     // Cyrillic letters compared without regard to case and runs of digits by their value; rows that compare
-    // equal keep their order.
+    // equal keep their order. Many rows in stored order (a keystroke's) take the column's order of every row,
+    // made at the first such sort, instead of being sorted afresh.
     void sort(std::vector<std::int32_t>& rows, Column column, SortOrder order = SortOrder::Ascending) const;
 
     // The cards' bytes a filter searches, each field followed by a zero byte.
@@ -76,6 +79,20 @@ private:
     bool row_holds(std::size_t row, const Word& word) const;
     std::size_t keep_rows(const std::vector<Test>& tests, int level, std::int32_t* out) const;
     std::string_view sort_text(std::int32_t row, Column column) const;
+    void sort_afresh(std::vector<std::int32_t>& rows, Column column, SortOrder order) const;
+    bool same_key(std::int32_t a, std::int32_t b, Column column) const;
+
+    // Every row in a column's ascending order, and where each run of equal keys begins in it (with the end).
+    struct Ordering {
+        std::vector<std::int32_t> rows;
+        std::vector<std::size_t> run_start;
+    };
+    static constexpr std::size_t kColumns = 9;
+    struct Orderings {
+        std::array<std::once_flag, kColumns> made;
+        std::array<Ordering, kColumns> by_column;
+    };
+    const Ordering& ordering(Column column) const;
 
     std::vector<Row> rows_;
     std::vector<std::int16_t> levels_;
@@ -84,6 +101,9 @@ private:
     // byte_sets_[k][row]: a word whose bytes or pairs a row lacks is ruled out without reading the row.
     std::array<std::vector<std::uint64_t>, 4> byte_sets_;
     std::array<std::vector<std::uint64_t>, 4> pair_sets_;
+    // Made when first needed, from the rows above, which do not change after the index is built; copies of an
+    // index share them.
+    std::shared_ptr<Orderings> orderings_ = std::make_shared<Orderings>();
 };
 
 // The index of the base for a window: an empty one and the failure when the base cannot be read.

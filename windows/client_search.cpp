@@ -45,6 +45,18 @@ namespace names = object_names::client_search;
 constexpr std::array<exchange::ExportFormat, 3> kExportFormats = {
     exchange::ExportFormat::Csv, exchange::ExportFormat::CsvExcel, exchange::ExportFormat::VCard};
 
+// The record numbers' column, of one width for any number: its size needs no look at the sections, which a
+// plain header takes at every change of the rows (a first and a last hundred of them measured each time).
+class RecordNumbers : public QHeaderView {
+public:
+    explicit RecordNumbers(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
+        // As a table's own vertical header: a click picks the row, the picked rows' numbers stand out.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+    QSize sizeHint() const override { return {minimumWidth(), defaultSectionSize()}; }
+};
+
 // Initial widths of the columns, in characters of the default font.
 constexpr std::array<int, ClientTableModel::ColumnCount> kColumnChars = {7, 16, 22, 22, 10, 13, 24, 18};
 
@@ -139,6 +151,7 @@ QWidget* ClientSearch::build_table() {
     table_ = new QTableView(split);
     table_->setObjectName(names::kTable);
     table_->setAccessibleName(tr("Клиенты"));
+    table_->setVerticalHeader(new RecordNumbers(table_));
     table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);

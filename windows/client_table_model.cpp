@@ -122,11 +122,9 @@ void ClientTableModel::sort(int column, Qt::SortOrder order) {
     const std::vector<std::int32_t> previous = before.isEmpty() ? std::vector<std::int32_t>() : shown_;
     sort_column_ = column >= 0 && column < ColumnCount ? column : -1;
     sort_order_ = order;
-    if (sort_column_ < 0) {
-        std::sort(shown_.begin(), shown_.end());
-    } else {
-        apply_sort(shown_);
-    }
+    // From the stored order, whatever the order before: ties always come in stored order, as after a keystroke.
+    std::sort(shown_.begin(), shown_.end());
+    apply_sort(shown_);
     // A selection or a current row follows its client to the new place.
     if (!before.isEmpty()) {
         std::vector<int> place(static_cast<std::size_t>(index_.size()), -1);

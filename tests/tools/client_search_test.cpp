@@ -190,6 +190,65 @@ TEST(SearchSort, SortsWhatTheFilterKept) {
     EXPECT_EQ(names(index, rows), (std::vector<std::string>{"Ivan Petrov", "Мария", "ПЕТР", "abcdefghijklmnopqrst"}));
 }
 
+// A keystroke's many rows take the order a sort of every row made once; that must be the stable sort of those
+// rows: kept to any few of them, it is the order those few get from a sort of their own. Short texts of few
+// letters and digits give long runs of equal keys, where the stored order of ties shows.
+TEST(SearchSort, ManyRowsGetTheOrderFewRowsGetOfTheirOwn) {
+    std::mt19937 random(20261222);
+    const std::string alphabet = "aAb1 \xe0\xc0";
+    constexpr std::size_t kRows = 3000;
+    std::string bytes(kRows * kClientRecord, '\0');
+    for (std::size_t i = 0; i < kRows; ++i) {
+        ClientRecord r;
+        r.level = static_cast<std::int16_t>(1 + random() % 3);
+        CardTexts texts;
+        for (const Field f : kCardFields) {
+            std::string text;
+            for (std::size_t k = random() % 4; k > 0; --k) {
+                text += alphabet[random() % alphabet.size()];
+            }
+            texts[static_cast<std::size_t>(f)] = StoredText(text);
+        }
+        r.card = card_from_texts(texts);
+        r.store_package_path("clients\\key1_" + std::to_string(random() % 40) + ".lvk");
+        r.to_bytes(bytes.data() + i * kClientRecord);
+    }
+    const auto index = ClientIndex::from_bytes(bytes);
+    for (const Column column : {Column::Level, Column::Name, Column::Email1, Column::Email2, Column::ICQ, Column::WMID,
+                                Column::Other, Column::Package}) {
+        for (const SortOrder order : {SortOrder::Ascending, SortOrder::Descending}) {
+            SCOPED_TRACE(testing::Message()
+                         << "column " << static_cast<int>(column) << ", order " << static_cast<int>(order));
+            std::vector<std::int32_t> many;
+            for (std::int32_t row = 0; row < static_cast<std::int32_t>(kRows); ++row) {
+                if (random() % 3 != 0) {
+                    many.push_back(row);
+                }
+            }
+            ASSERT_GT(many.size(), 1000u);
+            index.sort(many, column, order);
+            for (int round = 0; round < 5; ++round) {
+                std::vector<std::int32_t> few;
+                std::vector<bool> in_few(kRows);
+                for (const std::int32_t row : many) {
+                    in_few[static_cast<std::size_t>(row)] = random() % 20 == 0;
+                }
+                for (std::int32_t row = 0; row < static_cast<std::int32_t>(kRows); ++row) {
+                    if (in_few[static_cast<std::size_t>(row)]) {
+                        few.push_back(row);
+                    }
+                }
+                ASSERT_LT(few.size(), 200u);
+                std::vector<std::int32_t> kept;
+                std::copy_if(many.begin(), many.end(), std::back_inserter(kept),
+                             [&](std::int32_t row) { return in_few[static_cast<std::size_t>(row)]; });
+                index.sort(few, column, order);
+                EXPECT_EQ(kept, few);
+            }
+        }
+    }
+}
+
 // Cards of a small alphabet give many near matches at every offset, where a fast scan goes wrong first; the
 // answer must equal the plain field-by-field search of every record.
 TEST(SearchIndex, AgreesWithAPlainSearchOfEveryField) {
