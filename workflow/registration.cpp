@@ -21,11 +21,17 @@ using records::Folder;
 namespace {
 // The stored name with its spaces trimmed equals the typed name, without building the trimmed copy.
 bool equals_trimmed(std::string_view stored, std::string_view typed) {
+    // A typed name that is empty or ends in a space cannot equal a trimmed one, nor match a blank name.
+    if (typed.empty() || typed.back() == ' ' || typed.front() == ' ') {
+        return false;
+    }
     std::size_t first = 0;
     while (first < stored.size() && stored[first] == ' ') {
         ++first;
     }
-    if (stored.size() - first < typed.size() || std::memcmp(stored.data() + first, typed.data(), typed.size()) != 0) {
+    // The first byte decides most records without a call.
+    if (stored.size() - first < typed.size() || stored[first] != typed.front() ||
+        std::memcmp(stored.data() + first, typed.data(), typed.size()) != 0) {
         return false;
     }
     for (std::size_t i = first + typed.size(); i < stored.size(); ++i) {
@@ -33,8 +39,7 @@ bool equals_trimmed(std::string_view stored, std::string_view typed) {
             return false;
         }
     }
-    // A typed name that ends in a space cannot equal a trimmed one; nor can an empty one match a blank name.
-    return !typed.empty() && typed.back() != ' ' && typed.front() != ' ';
+    return true;
 }
 
 // The refusals that need no file: a name must be typed, and every text must keep the character rule.
