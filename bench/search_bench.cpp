@@ -2,7 +2,8 @@
 // the index, filtering on a keystroke and sorting by name, each beside a floor measured in the same run. The floor
 // of a filter is one memchr pass over the very bytes the filter searches, for a byte they do not hold (the column
 // "to loop" compares with a plain byte loop over them instead); the floor of the sort is sorting the same names as
-// plain byte strings. Filters and floors also run in turns within one benchmark, and the median of those pairs'
+// plain byte strings; the first sort by a column in an index makes its order of every row, a later one takes the
+// rows from it. Filters and floors also run in turns within one benchmark, and the median of those pairs'
 // ratios is the reported ratio.
 #include "records/client_base.h"
 #include "records/file_system.h"
@@ -152,6 +153,20 @@ void sort_by_name(benchmark::State& state) {
     }
 }
 
+// The first sort by a column in a fresh index: the one that makes the column's order of every row.
+void first_sort_by_name(benchmark::State& state) {
+    const auto& f = fixture();
+    const auto all = f.index.filter("");
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fresh = tools::ClientIndex::build(records::ClientBase::open(f.folder));
+        auto rows = all;
+        state.ResumeTiming();
+        fresh.sort(rows, tools::Column::Name);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+
 void sort_floor(benchmark::State& state) {
     const auto& f = fixture();
     std::vector<std::string_view> names;
@@ -198,7 +213,8 @@ const Row kRows[] = {
     {"filter, no match \"qzxjw\"", "filter qzxjw", "scan floor", "filter qzxjw paired", 3.0},
     {"filter, two letters \"ex\" in every card", "filter ex", "scan floor", "filter ex paired", 3.0},
     {"filter, \"example\" in every card", "filter example", "scan floor", "filter example paired", 3.0},
-    {"sort by name, all rows", "sort by name", "sort names as bytes", "", 0.0},
+    {"sort by name, first in the index", "first sort by name", "sort names as bytes", "", 0.0},
+    {"sort by name, all rows again", "sort by name", "sort names as bytes", "", 0.0},
     {"build the index from base.lvk", "build index", "read base", "", 0.0},
 };
 
@@ -268,6 +284,7 @@ int main(int argc, char** argv) {
         add(std::string("filter ") + query, [query](benchmark::State& s) { filter(s, query); });
         add(std::string("filter ") + query + " paired", [query](benchmark::State& s) { filter_paired(s, query); });
     }
+    add("first sort by name", first_sort_by_name);
     add("sort by name", sort_by_name);
     add("sort names as bytes", sort_floor);
     add("build index", build_index);

@@ -268,7 +268,9 @@ void sort_by_name(benchmark::State& state) {
     paired(
         state,
         [&] {
+            // A base read afresh, whose index has made no order yet: the click is its first sort by name.
             f.sort_by_name(false);
+            f.window->refresh();
             settle();
         },
         [&] {
@@ -294,7 +296,7 @@ const Row kRows[] = {
     {"keystroke \"ivano\" (from \"ivan\")", "keystroke ivano"},
     {"keystroke \"a\", sorted by name", "keystroke a sorted"},
     {"keystroke \"ivano\", sorted by name", "keystroke ivano sorted"},
-    {"sort by name (header click), all rows", "sort by name"},
+    {"first sort by name (header click)", "sort by name"},
 };
 
 class Medians : public benchmark::ConsoleReporter {

@@ -470,17 +470,6 @@ void ClientIndex::sort(std::vector<std::int32_t>& rows, Column column, SortOrder
     }
 }
 
-bool ClientIndex::same_key(std::int32_t a, std::int32_t b, Column column) const {
-    if (column == Column::Level) {
-        return level(a) == level(b);
-    }
-    std::string first;
-    std::string second;
-    append_sort_key(first, sort_text(a, column));
-    append_sort_key(second, sort_text(b, column));
-    return first == second;
-}
-
 const ClientIndex::Ordering& ClientIndex::ordering(Column column) const {
     const auto at = static_cast<std::size_t>(column);
     Orderings& orderings = *orderings_;
@@ -488,29 +477,38 @@ const ClientIndex::Ordering& ClientIndex::ordering(Column column) const {
         Ordering& made = orderings.by_column[at];
         made.rows.resize(static_cast<std::size_t>(size()));
         std::iota(made.rows.begin(), made.rows.end(), 0);
-        sort_afresh(made.rows, column, SortOrder::Ascending);
-        made.run_start.push_back(0);
-        for (std::size_t i = 1; i < made.rows.size(); ++i) {
-            if (!same_key(made.rows[i - 1], made.rows[i], column)) {
-                made.run_start.push_back(i);
-            }
-        }
-        made.run_start.push_back(made.rows.size());
+        sort_afresh(made.rows, column, SortOrder::Ascending, &made.run_start);
     });
     return orderings.by_column[at];
 }
 
-void ClientIndex::sort_afresh(std::vector<std::int32_t>& rows, Column column, SortOrder order) const {
+void ClientIndex::sort_afresh(std::vector<std::int32_t>& rows, Column column, SortOrder order,
+                              std::vector<std::size_t>* run_start) const {
     const bool descending = order == SortOrder::Descending;
+    // Where each run of equal keys begins in the sorted rows, and their end.
+    const auto mark_runs = [&](const auto& same) {
+        if (!run_start) {
+            return;
+        }
+        run_start->assign(1, 0);
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            if (!same(i - 1, i)) {
+                run_start->push_back(i);
+            }
+        }
+        run_start->push_back(rows.size());
+    };
     if (column == Column::Stored) {
         std::stable_sort(rows.begin(), rows.end(),
                          [&](std::int32_t a, std::int32_t b) { return descending ? b < a : a < b; });
+        mark_runs([](std::size_t, std::size_t) { return false; });
         return;
     }
     if (column == Column::Level) {
         std::stable_sort(rows.begin(), rows.end(), [&](std::int32_t a, std::int32_t b) {
             return descending ? level(b) < level(a) : level(a) < level(b);
         });
+        mark_runs([&](std::size_t a, std::size_t b) { return level(rows[a]) == level(rows[b]); });
         return;
     }
     // Each row's key is made once; most comparisons are then decided by its first eight bytes.
@@ -541,6 +539,7 @@ void ClientIndex::sort_afresh(std::vector<std::int32_t>& rows, Column column, So
     std::stable_sort(keyed.begin(), keyed.end(),
                      [&](const Keyed& a, const Keyed& b) { return descending ? less(b, a) : less(a, b); });
     std::transform(keyed.begin(), keyed.end(), rows.begin(), [](const Keyed& k) { return k.row; });
+    mark_runs([&](std::size_t a, std::size_t b) { return !less(keyed[a], keyed[b]) && !less(keyed[b], keyed[a]); });
 }
 
 messages::Result<ClientIndex> index_clients(const records::ClientBase& base) {

@@ -79,8 +79,9 @@ private:
     bool row_holds(std::size_t row, const Word& word) const;
     std::size_t keep_rows(const std::vector<Test>& tests, int level, std::int32_t* out) const;
     std::string_view sort_text(std::int32_t row, Column column) const;
-    void sort_afresh(std::vector<std::int32_t>& rows, Column column, SortOrder order) const;
-    bool same_key(std::int32_t a, std::int32_t b, Column column) const;
+    // The stable sort itself; with run_start, also where each run of equal keys begins in the result.
+    void sort_afresh(std::vector<std::int32_t>& rows, Column column, SortOrder order,
+                     std::vector<std::size_t>* run_start = nullptr) const;
 
     // Every row in a column's ascending order, and where each run of equal keys begins in it (with the end).
     struct Ordering {
