@@ -2,6 +2,7 @@
 // field bounded, so that no file costs more than its size.
 #include "exchange/csv.h"
 
+#include "exchange/field_text.h"
 #include "exchange/text_encoding.h"
 
 #include <algorithm>
@@ -156,31 +157,6 @@ char detect_separator(std::string_view text) {
         }
     }
     return semicolons > commas ? ';' : ',';
-}
-
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-// Line breaks of any kind become CR LF, as the program stores them.
-std::string with_crlf(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            out += "\r\n";
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
 }
 
 // The Excel dialect's apostrophe before = + - or @ (after any apostrophes of the text itself).

@@ -2,6 +2,7 @@
 // line by line, each kept value bounded, so that no file costs more than its size.
 #include "exchange/vcard.h"
 
+#include "exchange/field_text.h"
 #include "exchange/text_encoding.h"
 
 #include <algorithm>
@@ -212,29 +213,6 @@ std::vector<std::string> components(std::string_view value) {
         }
     }
     return parts;
-}
-
-std::string with_crlf(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            out += "\r\n";
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
 struct Property {
