@@ -8,6 +8,8 @@
 
 namespace exchange {
 
+using records::cp1251::append_utf8;
+
 namespace {
 
 // KOI8-R, bytes 0x80..0xFF.
@@ -95,24 +97,6 @@ std::size_t first_invalid_utf8(std::string_view bytes) {
         i += length;
     }
     return std::string_view::npos;
-}
-
-void append_utf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 std::string to_utf8(std::string_view bytes, Charset charset) {

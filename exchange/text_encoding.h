@@ -24,8 +24,6 @@ inline bool is_valid_utf8(std::string_view bytes) {
 // The text as UTF-8; UTF-8 input that is not well-formed keeps its valid parts, the rest becoming U+FFFD.
 std::string to_utf8(std::string_view bytes, Charset charset);
 
-void append_utf8(std::string& out, char32_t code_point);
-
 // Latin letters and the Cyrillic capitals U+0400..U+042F in lower case, everything else unchanged (UTF-8).
 std::string lower_case(std::string_view utf8);
 

@@ -17,4 +17,7 @@ std::u32string decode(const StoredText& text);
 StoredText stored_text(std::string_view utf8);
 std::string utf8_text(const StoredText& text);
 
+// One code point as UTF-8 at the end of out, for the readers of other sets too.
+void append_utf8(std::string& out, char32_t code_point);
+
 } // namespace records::cp1251
