@@ -5,6 +5,7 @@
 // plain byte strings; the first sort by a column in an index makes its order of every row, a later one takes the
 // rows from it. Filters and floors also run in turns within one benchmark, and the median of those pairs'
 // ratios is the reported ratio.
+#include "bench/repeated_runs.h"
 #include "records/client_base.h"
 #include "records/file_system.h"
 #include "samples/scratch_folder.h"
@@ -23,6 +24,8 @@
 #include <vector>
 
 namespace {
+
+using bench::repeated::median;
 
 constexpr std::int64_t kClients = records::kMaxClients;
 
@@ -115,14 +118,6 @@ void scan_floor(benchmark::State& state) {
         benchmark::DoNotOptimize(scan_floor_once(f));
     }
     state.counters["MB"] = static_cast<double>(f.index.search_bytes().size()) / 1e6;
-}
-
-double median(std::vector<double> values) {
-    if (values.empty()) {
-        return 0.0;
-    }
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
-    return values[values.size() / 2];
 }
 
 // The filter and its floor in turns, so that both see the same state of the machine.
@@ -290,15 +285,8 @@ int main(int argc, char** argv) {
     add("build index", build_index);
     add("read base", read_floor);
 
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=7";
-    std::string aggregates = "--benchmark_report_aggregates_only=true";
-    args.push_back(repetitions.data());
-    args.push_back(aggregates.data());
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
     Medians medians;
-    benchmark::RunSpecifiedBenchmarks(&medians);
+    bench::repeated::run_seven_times(argc, argv, medians);
     report(medians);
     benchmark::Shutdown();
     return 0;

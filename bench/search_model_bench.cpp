@@ -8,6 +8,7 @@
 #include "windows/appearance.h"
 #include "windows/client_search.h"
 
+#include "bench/repeated_runs.h"
 #include "records/client_base.h"
 #include "records/file_replacement.h"
 #include "records/file_system.h"
@@ -35,6 +36,8 @@
 #include <vector>
 
 namespace {
+
+using bench::repeated::median;
 
 constexpr std::int64_t kClients = records::kMaxClients;
 constexpr int kName = 1; // the table's name column
@@ -150,14 +153,6 @@ struct Fixture {
 Fixture& fixture() {
     static Fixture f;
     return f;
-}
-
-double median(std::vector<double> values) {
-    if (values.empty()) {
-        return 0.0;
-    }
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
-    return values[values.size() / 2];
 }
 
 // prepare (not timed), then the operation, then its floor, in turns; the medians and the median ratio.
@@ -350,15 +345,8 @@ int main(int argc, char** argv) {
     add("keystroke ivano sorted", [](benchmark::State& s) { keystroke(s, "ivan", "ivano", true); });
     add("sort by name", sort_by_name);
 
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=7";
-    std::string aggregates = "--benchmark_report_aggregates_only=true";
-    args.push_back(repetitions.data());
-    args.push_back(aggregates.data());
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
     Medians medians;
-    benchmark::RunSpecifiedBenchmarks(&medians);
+    bench::repeated::run_seven_times(argc, argv, medians);
     report(medians);
     benchmark::Shutdown();
     fixture().window.reset();
