@@ -430,21 +430,15 @@ std::string_view ClientIndex::sort_text(std::int32_t row, Column column) const {
 }
 
 void ClientIndex::sort(std::vector<std::int32_t>& rows, Column column, SortOrder order) const {
-    const bool descending = order == SortOrder::Descending;
-    if (column == Column::Stored) {
-        std::stable_sort(rows.begin(), rows.end(),
-                         [&](std::int32_t a, std::int32_t b) { return descending ? b < a : a < b; });
-        return;
-    }
     // Below this many rows a sort of their own costs less than a walk over every row of the index.
     constexpr std::size_t kTakenFromOrdering = 512;
+    // Rows of this index, each after the one before it (asked only of two rows or more).
     const auto in_stored_order = [&] {
-        return std::adjacent_find(rows.begin(), rows.end(),
-                                  [&](std::int32_t a, std::int32_t b) { return a < 0 || b <= a || b >= size(); }) ==
-                   rows.end() &&
-               (rows.empty() || rows.front() >= 0);
+        return std::adjacent_find(rows.begin(), rows.end(), [&](std::int32_t a, std::int32_t b) {
+                   return a < 0 || b <= a || b >= size();
+               }) == rows.end();
     };
-    if (rows.size() < kTakenFromOrdering || !in_stored_order()) {
+    if (column == Column::Stored || rows.size() < kTakenFromOrdering || !in_stored_order()) {
         sort_afresh(rows, column, order);
         return;
     }
@@ -466,7 +460,7 @@ void ClientIndex::sort(std::vector<std::int32_t>& rows, Column column, SortOrder
     };
     const std::size_t runs = all.run_start.size() - 1;
     for (std::size_t run = 0; run < runs; ++run) {
-        take_run(descending ? runs - 1 - run : run);
+        take_run(order == SortOrder::Descending ? runs - 1 - run : run);
     }
 }
 
