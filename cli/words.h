@@ -8,9 +8,17 @@
 
 namespace cli {
 
-inline const char* words(catalogue::Language language, const char* russian, const char* english) {
-    return language == catalogue::Language::English ? english : russian;
-}
+// say("Итого", "Total"): the words in the language it was made for.
+class Words {
+public:
+    explicit Words(catalogue::Language language) : language_(language) {}
+    const char* operator()(const char* russian, const char* english) const {
+        return language_ == catalogue::Language::English ? english : russian;
+    }
+
+private:
+    catalogue::Language language_;
+};
 
 // "2 уровень" as the windows caption a level, "Level 2" in English.
 inline std::string level_caption(std::size_t level, catalogue::Language language) {

@@ -26,7 +26,7 @@ std::string as_json(const tools::Balance& balance) {
 }
 
 std::string as_text(const tools::Balance& balance, catalogue::Language language) {
-    const auto say = [language](const char* russian, const char* english) { return words(language, russian, english); };
+    const Words say(language);
     const auto row = [](std::string_view caption, const std::string& buy, const std::string& sell) {
         std::string line = pad_left(caption, 12) + pad_right(buy, 10) + pad_right(sell, 10);
         line.erase(line.find_last_not_of(' ') + 1);

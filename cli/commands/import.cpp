@@ -24,9 +24,9 @@ std::string contact_label(const workflow::ImportContact& contact, std::int64_t n
         name += c == '\r' || c == '\n' ? ' ' : c;
     }
     const std::size_t first = name.find_first_not_of(' ');
-    name = first == std::string::npos ? words(language, "(без имени)", "(no name)")
+    name = first == std::string::npos ? Words(language)("(без имени)", "(no name)")
                                       : name.substr(first, name.find_last_not_of(' ') + 1 - first);
-    return std::to_string(number) + words(language, " (строка ", " (line ") + std::to_string(contact.line) + ") " +
+    return std::to_string(number) + Words(language)(" (строка ", " (line ") + std::to_string(contact.line) + ") " +
            name;
 }
 
@@ -34,7 +34,7 @@ void print_preview(Context& context, const workflow::ImportPlan& plan,
                    const std::vector<workflow::ImportContact>& contacts) {
     std::ostream& out = context.console.out();
     const catalogue::Language language = context.console.language();
-    const auto say = [language](const char* russian, const char* english) { return words(language, russian, english); };
+    const Words say(language);
     out << say("Импорт на уровень ", "Import at level ") << plan.level << say(", контактов: ", ", contacts: ")
         << plan.contacts.size() << '\n';
     for (std::size_t i = 0; i < plan.contacts.size(); ++i) {
@@ -59,7 +59,7 @@ void print_summary(Context& context, const workflow::ImportPlan& plan, const wor
                    const std::vector<workflow::ImportContact>& contacts) {
     std::ostream& out = context.console.out();
     const catalogue::Language language = context.console.language();
-    const auto say = [language](const char* russian, const char* english) { return words(language, russian, english); };
+    const Words say(language);
     const auto list = [&](Outcome::Kind kind, bool with_text) {
         for (std::size_t i = 0; i < report.outcomes.size(); ++i) {
             const Outcome& outcome = report.outcomes[i];

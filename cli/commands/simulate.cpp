@@ -42,7 +42,7 @@ std::string spread_text(const tools::Spread& s) {
 }
 
 std::string as_text(const tools::ProjectionRequest& request, const tools::Projection& p, catalogue::Language language) {
-    const auto say = [language](const char* russian, const char* english) { return words(language, russian, english); };
+    const Words say(language);
     std::string out = say("Клиентов в начале: ", "Clients at the start: ") + std::to_string(request.starting) +
                       say(", прогонов: ", ", runs: ") + std::to_string(request.runs) +
                       say(", начальное значение: ", ", seed: ") + std::to_string(request.seed) + "\n\n";
@@ -71,7 +71,7 @@ std::string calculator_text(const tools::ProjectionRequest& request, catalogue::
             out += c;
         }
     }
-    return out + words(language, "\nНачальное значение: ", "\nSeed: ") + std::to_string(request.seed) + '\n';
+    return out + Words(language)("\nНачальное значение: ", "\nSeed: ") + std::to_string(request.seed) + '\n';
 }
 
 int run(Context& context, const Arguments& arguments) {
