@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <array>
+#include <utility>
 
 namespace windows {
 
@@ -79,7 +80,7 @@ MyNetwork::MyNetwork(const records::Folder& folder, int working_level, double to
     : QWidget(parent) {
     setObjectName("MyNetwork");
     make_tool_window(this, tr("Моя сеть"), QSize(880, 620));
-    const auto view = tools::network_view(folder, working_level, today);
+    auto view = tools::network_view(folder, working_level, today);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 6, 10, 8);
@@ -119,13 +120,13 @@ MyNetwork::MyNetwork(const records::Folder& folder, int working_level, double to
         member->setFont(c, bold);
     }
     above->addChild(member);
-    for (const auto& level : view.clients) {
+    for (auto& level : view.clients) {
         auto* item = new QTreeWidgetItem(
             {tr("%1 уровень").arg(level.level), tr("клиентов: %n", nullptr, static_cast<int>(level.names.size()))});
         item->setData(0, Qt::UserRole, level.level);
         if (!level.names.empty()) {
             item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-            names_[level.level] = level.names;
+            names_[level.level] = std::move(level.names);
         }
         member->addChild(item);
     }
