@@ -2,8 +2,8 @@
 
 #include "cli/text_columns.h"
 
+#include "records/client_base.h"
 #include "tools/client_search.h"
-#include "workflow/import.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +14,11 @@ std::optional<exchange::ClientRows> select_clients(Context& context, std::option
                                                    const std::string& match) {
     exchange::ClientRows rows;
     try {
-        const auto index = tools::ClientIndex::from_bytes(workflow::read_client_base_bytes(context.folder));
+        const records::ClientBaseBytes base = records::read_client_base_bytes(context.folder);
+        if (base.too_long) {
+            context.console.tell({.id = messages::MessageId::BaseTooLong, .number = records::kMaxClients});
+        }
+        const auto index = tools::ClientIndex::from_bytes(base.bytes);
         rows = exchange::client_rows(index, index.filter(match, level.value_or(tools::kAllLevels)));
     } catch (const records::FileError& error) {
         context.console.tell(error.message());

@@ -34,11 +34,7 @@ int run(Context& context, const Arguments& arguments) {
     if (const auto* problem = std::get_if<messages::Message>(&level)) {
         return console.wrong(*problem, context.usage);
     }
-    const auto lock = lock_folder(context);
-    if (!lock) {
-        return kCouldNotRun;
-    }
-    const auto start = start_session(context, std::get<std::optional<int>>(level), false);
+    const auto start = start_session(context, plan_for(context, Use::Write), std::get<std::optional<int>>(level));
     if (!start.session) {
         return start.status;
     }

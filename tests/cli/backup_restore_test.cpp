@@ -20,10 +20,9 @@ class Backups : public ::testing::Test {
 protected:
     void SetUp() override {
         lay_member_folder(work, 2);
-        work.write("clients/key1_1.lvk", std::string(1064, 'p'));
-        work.write("base.lvk", std::string(176, 'b'));
-        work.write("notes.txt", "not the program's");
         env = {{"XDG_DATA_HOME", place.native("data").string()}, {"HOME", place.native("home").string()}};
+        ASSERT_EQ(run_in(work, {"register", "--name", "client1", "--level", "1"}).status, 0);
+        work.write("notes.txt", "not the program's");
     }
     // The program files of the working folder, as a Python dict of archive names to bytes.
     std::string program_files() const {
@@ -103,8 +102,7 @@ protected:
         archive = place.native("a.zip").string();
         ASSERT_EQ(run_in(work, {"backup", "-o", archive}, {.env = env}).status, 0);
         as_backed_up = files_of(work);
-        work.write("base.lvk", std::string(352, 'c'));
-        work.write("clients/key1_2.lvk", std::string(1064, 'q'));
+        ASSERT_EQ(run_in(work, {"register", "--name", "client2", "--level", "1"}).status, 0);
         changed = files_of(work);
     }
     std::string archive;
@@ -118,7 +116,11 @@ TEST_F(Restores, PutTheFolderBackAndKeepItAsItWas) {
     EXPECT_EQ(files_of(work), as_backed_up) << "the files of the archive, notes.txt left alone";
     const std::filesystem::path safety(run.out.substr(0, run.out.size() - 1));
     EXPECT_TRUE(safety.string().starts_with(place.native("data").string())) << safety;
-    EXPECT_EQ(run.err, words({.id = MessageId::RestoreDone, .path = archive, .entry = safety.string()}) + "\n");
+    // What it changes is told even with --yes, then that it is done.
+    EXPECT_TRUE(run.err.starts_with(words({.id = MessageId::RestoreChanges, .path = archive}) + "\n")) << run.err;
+    EXPECT_TRUE(
+        run.err.ends_with(words({.id = MessageId::RestoreDone, .path = archive, .entry = safety.string()}) + "\n"))
+        << run.err;
     // The safety backup restores the folder as it was before (its own safety backup elsewhere: the names of
     // backups made within one second are the same).
     const TempFolder elsewhere;
@@ -136,7 +138,12 @@ TEST_F(Restores, AskFirst) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         const CliRun run = run_in(work, {"restore", archive}, {.input = c.answer, .env = env});
-        EXPECT_TRUE(run.err.starts_with(words({.id = MessageId::RestorePrompt, .path = archive}))) << run.err;
+        // What the restore changes is told before the question.
+        EXPECT_TRUE(run.err.starts_with(words({.id = MessageId::RestoreChanges, .path = archive}) + "\n")) << run.err;
+        EXPECT_NE(run.err.find(words({.id = MessageId::RestoreRemovesPackages, .number = 1})), std::string::npos);
+        EXPECT_NE(run.err.find(words({.id = MessageId::RestoreReplacesBase, .number = 2, .entry = "1"})),
+                  std::string::npos);
+        EXPECT_NE(run.err.find(words({.id = MessageId::RestorePrompt, .path = archive})), std::string::npos);
         EXPECT_EQ(run.status, c.restores ? 0 : 1);
         EXPECT_EQ(files_of(work), c.restores ? as_backed_up : changed);
         if (!c.restores) {
@@ -154,7 +161,7 @@ TEST_F(Restores, RefuseADamagedArchiveBeforeAsking) {
         SCOPED_TRACE(name);
         const CliRun run = run_in(work, {"restore", place.native(name).string()}, {.input = "да\n", .env = env});
         EXPECT_EQ(run.status, 1);
-        EXPECT_TRUE(run.err.starts_with("Архив " + place.native(name).string() + " не принят: ")) << run.err;
+        EXPECT_NE(run.message().find(place.native(name).string()), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find(words({.id = MessageId::RestorePrompt, .path = name})), std::string::npos);
         EXPECT_EQ(files_of(work), changed);
     }

@@ -189,10 +189,11 @@ TEST_F(Listing, AnExportThatCannotBeWrittenSaysWhyAndLeavesNothing) {
     const CliRun run = run_in(t, {"export", "--format", "csv", "-o", missing});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, words({.id = MessageId::CannotCreateFile,
-                              .path = missing + ".tmp~",
-                              .reason = std::system_category().message(ENOENT)}) +
-                           "\n");
+    // Named as the member named it, never by the temporary file beside it.
+    EXPECT_EQ(
+        run.err,
+        words({.id = MessageId::CannotCreateFile, .path = missing, .reason = std::system_category().message(ENOENT)}) +
+            "\n");
 
     // A name the file layer would take for a path below a folder "a" is refused, not written there.
     t.make_dirs("a");
@@ -205,13 +206,14 @@ TEST_F(Listing, AnExportThatCannotBeWrittenSaysWhyAndLeavesNothing) {
             "\n");
     EXPECT_EQ(t.snapshot().count("a/b.csv"), 0u);
 
-    // A folder in the target's place: the rename is refused, the target stays, no temporary file is left.
+    // A folder in the target's place is refused before anything is written, and nothing is left beside it.
     t.make_dirs("taken.csv");
+    const auto beside = t.snapshot();
     const CliRun onto_folder = run_in(t, {"export", "--format", "csv", "-o", t.native("taken.csv").string()});
-    EXPECT_EQ(onto_folder.status, 2);
-    EXPECT_NE(onto_folder.message().find(t.native("taken.csv").string()), std::string::npos) << onto_folder.err;
+    EXPECT_EQ(onto_folder.status, 1);
+    EXPECT_EQ(onto_folder.err, words({.id = MessageId::NotAPlainFile, .path = t.native("taken.csv").string()}) + "\n");
     EXPECT_TRUE(std::filesystem::is_directory(t.native("taken.csv")));
-    EXPECT_FALSE(t.exists("taken.csv.tmp~"));
+    EXPECT_EQ(t.snapshot(), beside);
 }
 
 TEST_F(Listing, ALinkUnderTheTemporaryNameIsNeverFollowed) {

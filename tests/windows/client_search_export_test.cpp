@@ -216,14 +216,19 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("size_limit");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a folder that does not exist") << "missing/out.csv" << false << "";
-        QTest::newRow("a folder in the target's place") << "taken" << false << "";
-        QTest::newRow("the disk full while writing") << "old.csv" << true << "File too large";
+        QTest::addColumn<QString>("start");
+        QTest::newRow("a folder that does not exist") << "missing/out.csv" << false << ""
+                                                      << "Не удалось";
+        QTest::newRow("a folder in the target's place") << "taken" << false << ""
+                                                        << "На месте файла";
+        QTest::newRow("the disk full while writing") << "old.csv" << true << "File too large"
+                                                     << "Не удалось";
     }
     void failures_leave_the_target_as_it_was() {
         QFETCH(QString, target);
         QFETCH(bool, size_limit);
         QFETCH(QString, reason);
+        QFETCH(QString, start);
         TempFolder t;
         exchange_testing::write_base(t, export_clients());
         t.write("old.csv", "the old export\r\n");
@@ -245,7 +250,7 @@ private slots:
         const QString path = QDir::toNativeSeparators(native(t, target.toStdString()));
         QVERIFY2(messages.texts[0].contains(path), qPrintable(messages.texts[0]));
         QVERIFY2(messages.texts[0].contains(reason), qPrintable(messages.texts[0]));
-        QVERIFY2(messages.texts[0].startsWith("Не удалось"), qPrintable(messages.texts[0]));
+        QVERIFY2(messages.texts[0].startsWith(start), qPrintable(messages.texts[0]));
         QCOMPARE(child<QLabel>(w.get(), "SearchStatus")->text(), QString());
     }
 

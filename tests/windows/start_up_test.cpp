@@ -34,7 +34,8 @@ class StartUpTest : public QObject {
 private slots:
     void a_second_window_in_the_folder_says_so_writes_nothing_and_ends() {
         TempFolder t;
-        const auto held = records::FolderLock::try_acquire(t.folder()); // another window of the program
+        const auto held =
+            records::FolderLock::try_acquire(t.folder(), records::kWindowHolder); // another window of the program
         QVERIFY(held.held());
         Messages messages;
         const auto before = t.snapshot();
@@ -53,9 +54,11 @@ private slots:
             const auto second = unloaded(t);
             QVERIFY(!second->load(0));
             QCOMPARE(messages.texts.size(), 1);
-            QCOMPARE(records::FolderLock::try_acquire(t.folder()).state(), records::FolderLock::State::HeldElsewhere);
+            QCOMPARE(records::FolderLock::try_acquire(t.folder(), records::kWindowHolder).state(),
+                     records::FolderLock::State::HeldElsewhere);
         }
-        QVERIFY2(records::FolderLock::try_acquire(t.folder()).held(), "released when the window goes");
+        QVERIFY2(records::FolderLock::try_acquire(t.folder(), records::kWindowHolder).held(),
+                 "released when the window goes");
         const auto again = started(t);
         QCOMPARE(messages.texts.size(), 1);
     }

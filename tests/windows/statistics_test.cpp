@@ -164,7 +164,7 @@ private slots:
         const QString nowhere = QString::fromStdString(t.native("missing/charts.png").string());
         QVERIFY(!w.save_image(nowhere));
         QCOMPARE(messages.texts.size(), 1);
-        QVERIFY2(messages.texts[0].startsWith("Не удалось сохранить изображение " + QDir::toNativeSeparators(nowhere)),
+        QVERIFY2(messages.texts[0].startsWith("Не удалось создать файл " + QDir::toNativeSeparators(nowhere) + ": "),
                  qPrintable(messages.texts[0]));
         QVERIFY(!QFile::exists(nowhere));
     }
