@@ -7,7 +7,7 @@
 
 namespace cli {
 
-// kRefused for an archive refused (the member can choose another), kCouldNotRun for the rest.
+// kRefused for an archive refused (the member can choose another) or an entry in the way, kCouldNotRun for the rest.
 int tell_backup_failure(Console& console, const backups::Error& error);
 
 } // namespace cli

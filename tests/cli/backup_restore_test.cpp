@@ -7,6 +7,9 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace cli_testing;
 using exchange_testing::py;
@@ -165,6 +168,76 @@ TEST_F(Restores, RefuseADamagedArchiveBeforeAsking) {
         EXPECT_EQ(run.err.find(words({.id = MessageId::RestorePrompt, .path = name})), std::string::npos);
         EXPECT_EQ(files_of(work), changed);
     }
+}
+
+} // namespace
+
+namespace {
+
+// -o names a file the member owns: what stands there and is not an ordinary file is refused, and stays.
+class OutputTargets : public Backups {};
+
+TEST_F(OutputTargets, ThatAreNotOrdinaryFilesAreRefusedAndKept) {
+    TempFolder outside;
+    outside.write("theirs", "not to be touched");
+    std::filesystem::create_symlink(outside.native("theirs"), place.native("link"));
+    ASSERT_EQ(::mkfifo(place.native("pipe").c_str(), 0600), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::mknod(place.native("null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    }
+    for (const char* name : {"link", "pipe", "null"}) {
+        if (std::string(name) == "null" && !root) {
+            continue; // making a device node takes root
+        }
+        const std::string target = place.native(name).string();
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"export", "--format", "csv", "-o", target}, {"backup", "-o", target}}) {
+            SCOPED_TRACE(args[0] + " -o " + name);
+            const CliRun run = run_in(work, args, {.env = env});
+            EXPECT_EQ(run.status, 1) << run.err;
+            const MessageId refusal =
+                std::string(name) == "link" ? MessageId::LinkNotWritten : MessageId::NotAPlainFile;
+            EXPECT_EQ(run.err, words({.id = refusal, .path = target}) + "\n");
+            EXPECT_EQ(run.out, "");
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(place.native("link")));
+    EXPECT_EQ(outside.read("theirs"), "not to be touched");
+    EXPECT_EQ(std::filesystem::status(place.native("pipe")).type(), std::filesystem::file_type::fifo);
+    if (root) {
+        EXPECT_EQ(std::filesystem::status(place.native("null")).type(), std::filesystem::file_type::character);
+    }
+}
+
+TEST_F(OutputTargets, KeepTheirPermissionBitsAndTheirNeighbours) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"export", "--format", "csv", "-o"}, {"backup", "-o"}}) {
+        SCOPED_TRACE(args[0]);
+        place.write("private", "old");
+        place.write("private.tmp~", "the member's");
+        std::filesystem::permissions(place.native("private"),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        std::vector<std::string> with_target = args;
+        with_target.push_back(place.native("private").string());
+        const CliRun run = run_in(work, with_target, {.env = env});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(std::filesystem::status(place.native("private")).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        EXPECT_EQ(place.read("private.tmp~"), "the member's");
+        EXPECT_EQ(place.snapshot().size(), 2u);
+    }
+}
+
+// A backup and a restore from it at once: the restore's safety backup, made in the same second, takes a name of
+// its own.
+TEST_F(OutputTargets, ABackupAndARestoreInTheSameSecondBothWork) {
+    const std::string archive = place.native("b.zip").string();
+    ASSERT_EQ(run_in(work, {"backup"}, {.env = env}).status, 0);
+    ASSERT_EQ(run_in(work, {"backup"}, {.env = env}).status, 0);
+    ASSERT_EQ(run_in(work, {"backup", "-o", archive}, {.env = env}).status, 0);
+    const CliRun restored = run_in(work, {"restore", archive, "--yes"}, {.env = env});
+    EXPECT_EQ(restored.status, 0) << restored.err;
 }
 
 } // namespace

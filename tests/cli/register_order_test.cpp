@@ -192,6 +192,28 @@ TEST(FolderLock, WritersRefuseAHeldFolderAndReadersGoOn) {
     }
 }
 
+// Who holds the folder is told: a window, another command by its name, or, when the holder's line is gone with its
+// lock file, another program of Ladderwise; the folder stays held all the same.
+TEST(FolderLock, TheRefusalSaysWhoHoldsTheFolder) {
+    TempFolder t;
+    lay_member_folder(t, 1);
+    const std::string folder = t.folder().root().string();
+    {
+        const auto command = records::FolderLock::try_acquire(t.folder(), "import");
+        ASSERT_TRUE(command.held());
+        const CliRun run = run_in(t, {"register", "--name", "new"});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, words({.id = MessageId::FolderBusyWithCommand, .path = folder, .entry = "import"}) + "\n");
+    }
+    const auto window = records::FolderLock::try_acquire(t.folder(), records::kWindowHolder);
+    ASSERT_TRUE(window.held());
+    std::filesystem::remove(t.native(records::kLockFileName));
+    const CliRun run = run_in(t, {"register", "--name", "new"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, words({.id = MessageId::FolderBusy, .path = folder}) + "\n");
+    EXPECT_FALSE(t.exists("clients/key1_1.lvk")) << "no package written past a window's lock";
+}
+
 // --- Ordering the next level ------------------------------------------------------------------------------------
 
 class Order : public ::testing::Test {
@@ -325,4 +347,29 @@ TEST(Register, FirstRecoversARegistrationThatAnEndedRunLeftHalfDone) {
     }
     EXPECT_GT(finished, 0) << "no kill point left a registration to finish";
     EXPECT_GT(undone, 0) << "no kill point left a registration to undo";
+}
+
+// Only names that start with "~ladderwise-" are the program's: a member's files named like temporary files, in
+// every folder, are neither removed nor put in place by a command's start, and a package set aside under such a
+// name never comes back as a sale.
+TEST(Register, LeavesTheMembersFilesOfTemporaryNamesAlone) {
+    TempFolder t;
+    lay_member_folder(t, 2);
+    const std::map<std::string, std::string> members = {{"level2.txt.tmp~", "the member's"},
+                                                        {"base.lvk.old~", "the member's"},
+                                                        {"keys/key1.lvk.new~", "the member's"},
+                                                        {"clients/key2_9.lvk.old~", std::string(1064, 'p')}};
+    for (const auto& [path, bytes] : members) {
+        t.write(path, bytes);
+    }
+    const CliRun run = run_in(t, {"register", "--name", "c1"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "clients\\key2_1.lvk\n");
+    for (const auto& [path, bytes] : members) {
+        EXPECT_EQ(t.read(path), bytes) << path;
+    }
+    EXPECT_FALSE(t.exists("clients/key2_9.lvk"));
+    const CliRun balance = run_in(t, {"balance", "--format", "json"});
+    EXPECT_NE(balance.out.find("{\"level\":2,\"buy\":20,\"sell\":20}"), std::string::npos)
+        << "one sale at level 2, not two: " << balance.out;
 }

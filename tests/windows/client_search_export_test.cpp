@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "search_fixture.h"
 #include "tests/exchange/python_check.h"
 #include "window_test_support.h"
@@ -74,26 +75,6 @@ std::string file_names(const TempFolder& t) {
     }
     return names;
 }
-
-// While it lives, no file of this process may grow past the limit: a write past it fails (EFBIG) as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previous_signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previous_signal_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previous_signal_)(int) = nullptr;
-};
 
 // Answers the next save dialog of the window with the filter and the name typed.
 void answer_dialog(const char* name, const QString& filter, const QString& path) {
