@@ -164,11 +164,11 @@ void remove_abandoned_temporaries_in(const Folder& folder, std::string_view rela
     remove_abandoned(folder, relative_folder, temporary_for_any);
 }
 
-void save_file(const std::filesystem::path& target, std::string_view content) {
+messages::Outcome save_file(const std::filesystem::path& target, std::string_view content) {
     const std::string shown = utf8_path(target);
     const auto place = named_place(target);
     if (!place) {
-        throw FileError(shown, FileAction::Create, EINVAL, std::generic_category().message(EINVAL));
+        return outcome_of(FileError(shown, FileAction::Create, EINVAL, std::generic_category().message(EINVAL)));
     }
     try {
         remove_abandoned_temporaries(place->folder, place->name);
@@ -176,12 +176,14 @@ void save_file(const std::filesystem::path& target, std::string_view content) {
         staged.place();
         sync_folder(place->folder, "");
     } catch (const FileError& error) {
+        // Told of the member's file, whichever step failed: the temporary file is the program's business.
         const FileAction action = error.action() == FileAction::SyncFolder ? FileAction::Flush : error.action();
         if (error.obstacle() != Obstacle::None) {
-            throw FileError::refused(shown, action, error.obstacle());
+            return outcome_of(FileError::refused(shown, action, error.obstacle()));
         }
-        throw FileError(shown, action, error.code(), error.reason());
+        return outcome_of(FileError(shown, action, error.code(), error.reason()));
     }
+    return messages::Outcome::done();
 }
 
 std::optional<std::string> read_bounded(const Folder& folder, std::string_view relative, std::uint64_t limit) {

@@ -66,11 +66,11 @@ void write_whole_file(const Folder& folder, std::string_view relative, std::stri
 // file itself. When only the sync failed, the new content is in place but may not outlast a power cut.
 void replace_file(const Folder& folder, std::string_view relative, std::string_view content);
 
-// A file the member named, anywhere (an export, a backup written where the member asked, a saved picture): the
-// same door, what killed writes to it left removed first. A failure names the file by its full path as given
-// (UTF-8). A path whose last component the file layer would read as another name (one holding "\" on POSIX) is
-// refused (EINVAL) rather than written elsewhere.
-void save_file(const std::filesystem::path& target, std::string_view content);
+// A file the member named, anywhere (an export, a saved picture, a PDF): the same door, what killed writes to it
+// left removed first. Done; Refused for a target that is a link or not an ordinary file; Failed naming the file by
+// its path as given (UTF-8) and the system's reason. A path whose last component the file layer would read as
+// another name (one holding "\" on POSIX) fails (EINVAL) rather than be written elsewhere. Throws nothing.
+messages::Outcome save_file(const std::filesystem::path& target, std::string_view content);
 
 // The folder holding a file the member named, and the file's name in it, as the file layer takes them; nothing
 // for a path without a file name or with one the file layer would read as another one (see save_file).

@@ -12,10 +12,10 @@ namespace windows {
 
 std::optional<QString> save_whole_file(const QString& path, const QByteArray& bytes) {
     const std::filesystem::path target(QDir::toNativeSeparators(path).toStdU16String());
-    try {
+    const messages::Outcome saved =
         records::save_file(target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    } catch (const records::FileError& error) {
-        return message_text(error.message());
+    if (saved.message) {
+        return message_text(*saved.message);
     }
     return std::nullopt;
 }

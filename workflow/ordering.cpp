@@ -159,6 +159,20 @@ records::Intent make(int working_level, const std::string& order_file, const std
 
 } // namespace order_intent
 
+Outcome why_not_eligible(const Folder& folder, int working_level) {
+    try {
+        if (records::level_held(folder, records::kHighestLevel)) {
+            return Outcome::refused({.id = MessageId::TopLevelHeld});
+        }
+        if (records::level_held(folder, working_level + 1)) {
+            return Outcome::refused({.id = MessageId::LevelAlreadyHeld});
+        }
+    } catch (const FileError& error) {
+        return records::outcome_of(error);
+    }
+    return Outcome::refused({.id = MessageId::NotYetEligible, .number = kPackagesForNextLevel});
+}
+
 Outcome order_next_level(const Folder& folder, int working_level, double today) {
     if (working_level < records::kLowestLevel || working_level > records::kHighestLevel) {
         return Outcome::nothing();

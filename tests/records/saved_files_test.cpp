@@ -27,14 +27,14 @@ std::string leftover_for(const std::string& target, const std::string& digits = 
 }
 
 std::string refusal_of(const fs::path& target) {
-    try {
-        save_file(target, "new");
-    } catch (const FileError& error) {
-        return error.message().id == messages::MessageId::LinkNotWritten  ? "link"
-               : error.message().id == messages::MessageId::NotAPlainFile ? "not a file"
-                                                                          : "failed: " + error.reason();
+    const messages::Outcome saved = save_file(target, "new");
+    if (saved.succeeded()) {
+        return "written";
     }
-    return "written";
+    EXPECT_EQ(saved.message->path, target.string());
+    return saved.message->id == messages::MessageId::LinkNotWritten  ? "link"
+           : saved.message->id == messages::MessageId::NotAPlainFile ? "not a file"
+                                                                     : "failed: " + saved.message->reason;
 }
 
 } // namespace
@@ -74,7 +74,7 @@ TEST(SavedFiles, KeepThePermissionBitsOfTheFileTheyReplace) {
     TempFolder t;
     t.write("private.csv", "old");
     fs::permissions(t.native("private.csv"), fs::perms::owner_read | fs::perms::owner_write);
-    save_file(t.native("private.csv"), "the client list");
+    ASSERT_TRUE(save_file(t.native("private.csv"), "the client list").succeeded());
     EXPECT_EQ(t.read("private.csv"), "the client list");
     EXPECT_EQ(fs::status(t.native("private.csv")).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
@@ -87,7 +87,7 @@ TEST(SavedFiles, TouchNothingBesideTheTargetButWhatKilledWritesToItLeft) {
     t.write("notes.txt", "the member's");
     t.write(other_tag, "another target's, perhaps being written");
     t.write(leftover_for("out.csv"), "a killed write to this target");
-    save_file(t.native("out.csv"), "new");
+    ASSERT_TRUE(save_file(t.native("out.csv"), "new").succeeded());
     EXPECT_EQ(t.snapshot(),
               (std::map<std::string, std::string>{{"out.csv", "new"},
                                                   {"out.csv.tmp~", "the member's"},
@@ -104,19 +104,14 @@ TEST(SavedFiles, ATemporaryFileAWriterStillHoldsStays) {
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
     const pid_t child = ::fork(); // another process: a flock of this one would not stand in the way of its own
     if (child == 0) {
-        try {
-            save_file(t.native("out.csv"), "new");
-        } catch (const FileError&) {
-            ::_exit(2);
-        }
-        ::_exit(0);
+        ::_exit(save_file(t.native("out.csv"), "new").succeeded() ? 0 : 2);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(t.exists(held));
     ::close(fd);
-    save_file(t.native("out.csv"), "newer");
+    ASSERT_TRUE(save_file(t.native("out.csv"), "newer").succeeded());
     EXPECT_FALSE(t.exists(held)) << "once nobody holds it, it is a leftover";
 }
 
@@ -144,7 +139,7 @@ TEST(SavedFiles, AKillAnywhereLeavesTheOldFileOrTheNewAndTheNextWriteLeavesOnlyI
         ASSERT_EQ(WEXITSTATUS(status), fault::kKilledStatus) << "call " << k;
         const std::string now = t.read("out.csv");
         EXPECT_TRUE(now == "old" || now == "new") << "call " << k << ": " << now;
-        save_file(t.native("out.csv"), "next");
+        ASSERT_TRUE(save_file(t.native("out.csv"), "next").succeeded());
         EXPECT_EQ(t.snapshot(), (std::map<std::string, std::string>{{"out.csv", "next"}})) << "call " << k;
     }
 }
@@ -152,21 +147,19 @@ TEST(SavedFiles, AKillAnywhereLeavesTheOldFileOrTheNewAndTheNextWriteLeavesOnlyI
 TEST(SavedFiles, AFailureNamesTheFileTheMemberNamed) {
     TempFolder t;
     const fs::path target = t.native("missing/out.csv");
-    try {
-        save_file(target, "new");
-        FAIL() << "written into a folder that is not there";
-    } catch (const FileError& error) {
-        EXPECT_EQ(error.path(), target.string());
-    }
+    const messages::Outcome missing = save_file(target, "new");
+    ASSERT_EQ(missing.kind, messages::Outcome::Kind::Failed);
+    EXPECT_EQ(missing.message->path, target.string());
     for (int k = 1; k <= 6; ++k) {
         TempFolder u;
         u.write("out.csv", "old");
-        try {
+        const messages::Outcome saved = [&] {
             const fault::Armed armed(k, EIO);
-            save_file(u.native("out.csv"), "new");
-        } catch (const FileError& error) {
-            EXPECT_EQ(error.path(), u.native("out.csv").string()) << "call " << k;
-            EXPECT_EQ(error.reason(), std::system_category().message(EIO));
+            return save_file(u.native("out.csv"), "new");
+        }();
+        if (!saved.succeeded()) {
+            EXPECT_EQ(saved.message->path, u.native("out.csv").string()) << "call " << k;
+            EXPECT_EQ(saved.message->reason, std::system_category().message(EIO));
         }
         const std::string now = u.read("out.csv");
         EXPECT_TRUE(now == "old" || now == "new") << "call " << k << ": " << now;
