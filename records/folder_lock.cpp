@@ -95,13 +95,13 @@ FolderLock FolderLock::try_acquire(const Folder& folder, std::string_view holder
         }
         return FolderLock(State::Unavailable, -1, -1, code, std::system_category().message(code));
     }
-    const std::string text = lock_text_of(holder);
+    // From the start, over whatever an earlier holder left: spaces up to the line, which others read from there.
+    const std::string text = std::string(kTextAt, ' ') + lock_text_of(holder);
     OVERLAPPED at{};
-    at.Offset = kTextAt;
     DWORD written = 0;
     ::WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, &at);
     LARGE_INTEGER end{};
-    end.QuadPart = kTextAt + text.size();
+    end.QuadPart = static_cast<LONGLONG>(text.size());
     ::SetFilePointerEx(handle, end, nullptr, FILE_BEGIN);
     ::SetEndOfFile(handle);
     return FolderLock(State::Held, reinterpret_cast<std::intptr_t>(handle), -1, 0, {});

@@ -36,8 +36,11 @@ TEST(FolderLock, OneHolderAtATime) {
 TEST(FolderLock, ALockFileLeftBehindBlocksNothing) {
     TempFolder t;
     t.write(kLockFileName, "left by a process that was killed");
-    auto lock = FolderLock::try_acquire(t.folder(), records::kWindowHolder);
-    EXPECT_EQ(lock.state(), FolderLock::State::Held);
+    {
+        const auto lock = FolderLock::try_acquire(t.folder(), records::kWindowHolder);
+        EXPECT_EQ(lock.state(), FolderLock::State::Held);
+    }
+    // Read once released: Windows keeps others from reading the locked byte while it is held.
     EXPECT_EQ(holder_of_lock_text(t.read(kLockFileName)), kWindowHolder) << "the new holder says who it is";
 }
 
