@@ -329,8 +329,6 @@ std::string_view russian(MessageId id) {
         return "Контакты записаны в файл {path}: написать кураторам";
     case MessageId::NoticeLevelTaken:
         return "Добавлен файл уровня {path}: {number} уровень";
-    case MessageId::NoticeLevelRefused:
-        return "Файл {path} не принят: {reason}";
     case MessageId::NoticeNextOrder:
         return "Следующий заказ {number} уровня возможен с {entry}";
     case MessageId::NoticeOrderOpen:

@@ -328,8 +328,6 @@ std::string_view english(MessageId id) {
         return "The contacts are in the file {path}: write to the uplines";
     case MessageId::NoticeLevelTaken:
         return "Level file {path} added: level {number}";
-    case MessageId::NoticeLevelRefused:
-        return "The file {path} was not taken: {reason}";
     case MessageId::NoticeNextOrder:
         return "The next order of level {number} is possible from {entry}";
     case MessageId::NoticeOrderOpen:

@@ -50,6 +50,9 @@ std::optional<tools::ClientDetails> find_client(const tools::ClientIndex& index,
 
 std::string package_of_record(const tools::ClientDetails& client) {
     std::string stored(client.package_path.view());
+    if (stored.size() > records::kPackagePathWidth) {
+        return stored; // a whole path, never stored cut
+    }
     stored.resize(records::kPackagePathWidth, ' ');
     if (const auto package = health::package_of_stored_path(stored, client.level)) {
         return records::package_path(package->level, package->number);

@@ -173,7 +173,6 @@ enum class MessageId {
     NoticeKeyReady,     // path: the package just written
     NoticeOrderReady,   // path: the order file just written
     NoticeLevelTaken,   // path: the level file that appeared in keys; number: its level
-    NoticeLevelRefused, // path: the level file; reason: why it is not taken, in words
     NoticeNextOrder,    // number: the level to order; entry: the first day of the next order, in words
     NoticeOrderOpen,    // number: the level to order, possible again from today
     // The command line could not run.

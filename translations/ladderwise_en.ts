@@ -235,6 +235,16 @@
         <source>Сохранить список в PDF</source>
         <translation>Save the list as PDF</translation>
     </message>
+    <message>
+        <source>Отправить ключ…</source>
+        <extracomment>Opens a letter to the picked client in the member&apos;s mail program, with the client&apos;s key attached.</extracomment>
+        <translation>Send key…</translation>
+    </message>
+    <message>
+        <source>Копировать сведения</source>
+        <extracomment>Copies the picked client&apos;s details, as a double click does.</extracomment>
+        <translation>Copy details</translation>
+    </message>
 </context>
 <context>
     <name>windows::ClientTableModel</name>
@@ -484,6 +494,57 @@
         <source>Обработано контактов: %1 из %2</source>
         <extracomment>The progress of an import: contacts tried so far, registered or refused, of all in the file.</extracomment>
         <translation>Contacts processed: %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>windows::LetterEditor</name>
+    <message>
+        <source>Подставляется: {name} — имя клиента, {level} — уровень ключа, {key} — имя файла ключа, {my_name} — ваше имя</source>
+        <extracomment>The placeholders of the letter that sends a client the key; keep the words in braces as they are.</extracomment>
+        <translation>Filled in: {name} the client&apos;s name, {level} the key&apos;s level, {key} the key&apos;s file name, {my_name} your name</translation>
+    </message>
+    <message>
+        <source>Подставляется: {name} — имя куратора из файла заказа, {level} — заказываемый уровень, {my_name} — ваше имя</source>
+        <extracomment>The placeholders of the letter that orders the next level; keep the words in braces as they are.</extracomment>
+        <translation>Filled in: {name} the upline&apos;s name from the order file, {level} the level ordered, {my_name} your name</translation>
+    </message>
+    <message>
+        <source>Письмо клиенту</source>
+        <extracomment>The template of the letter that sends a client the key, and of the one that orders the next level.</extracomment>
+        <translation>Letter to a client</translation>
+    </message>
+    <message>
+        <source>Письмо о заказе</source>
+        <translation>Letter of an order</translation>
+    </message>
+    <message>
+        <source>&amp;Тема:</source>
+        <translation>&amp;Subject:</translation>
+    </message>
+    <message>
+        <source>Тема</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Т&amp;екст письма:</source>
+        <translation>&amp;Text of the letter:</translation>
+    </message>
+    <message>
+        <source>Текст письма</source>
+        <translation>Text of the letter</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>По умолчанию</source>
+        <extracomment>Puts the language&apos;s own subject and body back in the boxes.</extracomment>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -872,6 +933,31 @@
     <message>
         <source>%1 уровень</source>
         <translation>Level %1</translation>
+    </message>
+</context>
+<context>
+    <name>windows::SendOffer</name>
+    <message>
+        <source>Файл: %1</source>
+        <extracomment>Before the full path of the file to send by hand.</extracomment>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Показать файл в папке</source>
+        <translation>Show the file in its folder</translation>
+    </message>
+    <message>
+        <source>Копировать путь</source>
+        <translation>Copy the path</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Путь скопирован</source>
+        <extracomment>After the file&apos;s path was copied to the clipboard.</extracomment>
+        <translation>Path copied</translation>
     </message>
 </context>
 <context>
