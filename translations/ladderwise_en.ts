@@ -576,7 +576,7 @@
     <message>
         <source>%1 уровня</source>
         <extracomment>The working level after &quot;Создание ключа &quot; (the key being made is one of this level).</extracomment>
-        <translation>level %1</translation>
+        <translation>for level %1</translation>
     </message>
     <message>
         <source>%1 уровень</source>
@@ -586,7 +586,7 @@
     <message>
         <source>Создание ключа </source>
         <extracomment>The upper band&apos;s heading; the working level follows it, as in &quot;Создание ключа 2 уровня&quot;.</extracomment>
-        <translation>Keys for </translation>
+        <translation>New key </translation>
     </message>
     <message>
         <source>1 уровень </source>
@@ -1097,6 +1097,11 @@
     <message>
         <source>Не удалось сохранить изображение %1: %2</source>
         <translation>Cannot save the picture %1: %2</translation>
+    </message>
+    <message>
+        <source>Пока нет ни одного расчёта. Нажмите «Пуск», чтобы увидеть, как распределяется прибыль.</source>
+        <extracomment>Stands in place of the charts before the first run.</extracomment>
+        <translation>No runs yet. Press &quot;Start&quot; to see how the profit spreads.</translation>
     </message>
 </context>
 <context>

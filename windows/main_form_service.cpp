@@ -609,7 +609,9 @@ void MainForm::check_reminders() {
 
 void MainForm::order_again() {
     if (order_open_level_ == 0) {
-        return; // the day has not come: nothing to open yet
+        // The day has not come: the member has read it, and what waited under it shows again.
+        notice_->withdraw(Notice::OrderWait);
+        return;
     }
     const int level = order_open_level_;
     order_open_level_ = 0;

@@ -12,11 +12,11 @@ namespace windows {
 
 // In the order they come first when several are waiting.
 enum class Notice {
+    LevelArrived, // a level file that appeared in keys: taken, or why not (before NoLevel, which it answers)
     NoLevel,
-    LevelArrived, // a level file that appeared in keys: taken, or why not
-    KeyReady,     // the key just written: its letter to the client
-    OrderReady,   // the order file just written: the letter to the uplines
-    OrderWait,    // from when the next order goes through, and on that day that it does
+    OrderWait,  // from when the next order goes through (a click puts it away), and on that day that it does
+    KeyReady,   // the key just written: its letter to the client
+    OrderReady, // the order file just written: the letter to the uplines
     CheckFound,
     BackupFailed,
 };
