@@ -102,14 +102,14 @@ private slots:
         click(form->tools_window(), names::tools::kClientLetter);
         auto* editor = form->letter_editor(mail::LetterKind::Client);
         QVERIFY(editor);
-        child<QLineEdit>(editor, names::letter_editor::kSubject)->setText("Key {key}, level {level}");
+        child<QLineEdit>(editor, names::letter_editor::kSubject)->setText("Ключ {key}, level {level}");
         child<QPlainTextEdit>(editor, names::letter_editor::kBody)->setPlainText("Dear {name},\nfrom {my_name}; {x}");
         click(editor, names::letter_editor::kSave);
 
         MailStandIn mail;
         auto* search = search_at(form.get(), "anna");
         click(search, names::client_search::kSendKey);
-        const QString expected = "--utf8\n--subject\nKey key1_1.lvk, level 1\n--body\nDear anna,\nfrom " +
+        const QString expected = "--utf8\n--subject\nКлюч key1_1.lvk, level 1\n--body\nDear anna,\nfrom " +
                                  member_name(form.get()) + "; {x}\n--attach\n" + full(t, "clients/key1_1.lvk") +
                                  "\nanna@mail.example\n";
         QCOMPARE(mail.recorded(), expected);
