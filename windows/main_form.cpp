@@ -331,7 +331,10 @@ void MainForm::activated() {
     // window opened meanwhile (the click that brought the member back opened it) puts it off to the next return.
     opened_since_activation_ = false;
     QTimer::singleShot(settle_ms_, this, [this] {
-        if (!opened_since_activation_ && isActiveWindow()) {
+        // Without a window manager no window may count as active: then only a window of the program's own that
+        // took the member's attention puts the congratulation off.
+        const QWidget* active = QApplication::activeWindow();
+        if (!opened_since_activation_ && (!active || active == this)) {
             check_eligibility();
         }
     });

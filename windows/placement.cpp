@@ -1,6 +1,7 @@
 #include "windows/placement.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -27,6 +28,18 @@ void place_near(QWidget* window, const QWidget* near) {
     QSize size = window->size();
     if (!window->testAttribute(Qt::WA_Resized)) {
         size = window->sizeHint().expandedTo(window->minimumSize());
+    }
+    const QSize fits(room.width() - 2 * kBorder, room.height() - kTitle - kBorder);
+    if (size.width() > fits.width() || size.height() > fits.height()) {
+        // Too large for this screen: made to fit, as far as what it holds allows (its layout's least size); a
+        // window of a fixed size keeps a fixed size, the one that fits.
+        const QSize least = window->layout() ? window->layout()->minimumSize() : window->minimumSizeHint();
+        size = size.boundedTo(fits).expandedTo(least.isValid() ? least : QSize(0, 0));
+        if (window->minimumSize() == window->maximumSize()) {
+            window->setFixedSize(size);
+        } else {
+            window->resize(size.expandedTo(window->minimumSize()));
+        }
     }
     const QSize framed(size.width() + 2 * kBorder, size.height() + kTitle + kBorder);
     QPoint centre = from && from != window ? from->frameGeometry().center() : room.center();
