@@ -939,7 +939,6 @@
     <name>windows::SendOffer</name>
     <message>
         <source>Файл: %1</source>
-        <extracomment>Before the full path of the file to send by hand.</extracomment>
         <translation>File: %1</translation>
     </message>
     <message>

@@ -142,7 +142,7 @@ private slots:
             QVERIFY(offer);
             QVERIFY(child<QLabel>(offer, names::send_offer::kReason)->text().contains("xdg-email"));
             const QString file = full(t, "clients/key1_1.lvk");
-            QVERIFY(child<QLabel>(offer, names::send_offer::kPath)->text().endsWith(file));
+            QVERIFY(child<QLabel>(offer, names::send_offer::kPath)->text().remove(QChar(0x200B)).endsWith(file));
             click(offer, names::send_offer::kCopyPath);
             QCOMPARE(QGuiApplication::clipboard()->text(), file);
             OpenedUrls opened;
