@@ -498,6 +498,9 @@ QString MainForm::my_name() const {
 }
 
 void MainForm::look_for_level_files() {
+    if (background_->running()) {
+        return; // the check or the backup holds the folder: the next look, once they are done
+    }
     std::array<bool, 8> shown{};
     for (std::size_t i = 0; i < level_buttons_.size(); ++i) {
         shown[i + 1] = level_buttons_[i]->isEnabled();

@@ -259,11 +259,11 @@ void Statistics::build_charts() {
     auto* x = new QValueAxis;
     x->setRange(1, 7);
     x->setTickCount(7);
-    x->setLabelFormat("%d");
+    x->setLabelFormat("%.0d"); // with a precision, as localised labels need one
     style_axis(x, tr("Уровень"));
     levels_y_ = new QLogValueAxis;
     levels_y_->setBase(10);
-    levels_y_->setLabelFormat("%g");
+    levels_y_->setLabelFormat("%.6g");
     levels_y_->setRange(1, 10);
     //: The vertical axis of the chart of clients by level: the number of clients.
     style_axis(levels_y_, tr("Клиентов"));

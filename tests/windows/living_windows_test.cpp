@@ -13,10 +13,13 @@
 #include <QChart>
 #include <QChartView>
 #include <QLayout>
+#include <QLogValueAxis>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QValueAxis>
 
 using namespace testing_support;
 using namespace window_testing;
@@ -234,6 +237,20 @@ private slots:
         QVERIFY2(ok && value >= 1000, qPrintable(total));
         QCOMPARE(total, locale.toString(value) + "$");
         QVERIFY(total.contains(locale.groupSeparator()));
+        // Qt Charts writes localised labels only for a format with a precision ("%.0f"): "%d" or "%g" would leave
+        // the axis without labels.
+        const QRegularExpression localised("^[^%]*%\\.\\d+[defgiEG].*$");
+        for (const QChartView* view : w.findChildren<QChartView*>()) {
+            for (const QAbstractAxis* axis : view->chart()->axes()) {
+                QString format;
+                if (const auto* values = qobject_cast<const QValueAxis*>(axis)) {
+                    format = values->labelFormat();
+                } else if (const auto* logarithmic = qobject_cast<const QLogValueAxis*>(axis)) {
+                    format = logarithmic->labelFormat();
+                }
+                QVERIFY2(localised.match(format).hasMatch(), qPrintable(view->objectName() + ": " + format));
+            }
+        }
     }
 };
 
