@@ -97,7 +97,10 @@ std::string crlf(std::string_view text) {
 std::string mailto_address(const Letter& letter) {
     std::string out = "mailto:";
     for (std::size_t i = 0; i < letter.to.size(); ++i) {
-        out += (i ? "," : "") + encoded(letter.to[i], "@!$'()*+;=");
+        if (i > 0) {
+            out += ',';
+        }
+        out += encoded(letter.to[i], "@!$'()*+;=");
     }
     char separator = '?';
     const auto header = [&](std::string_view name, std::string_view value) {

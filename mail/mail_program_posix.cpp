@@ -29,7 +29,10 @@ constexpr auto kLongestWait = std::chrono::seconds(10);
 std::string addresses(const Letter& letter) {
     std::string out;
     for (const std::string& to : letter.to) {
-        out += (out.empty() ? "" : ", ") + to;
+        if (!out.empty()) {
+            out += ", ";
+        }
+        out += to;
     }
     return out;
 }

@@ -68,7 +68,10 @@ std::wstring wide(const std::string& utf8) {
 std::string addresses(const Letter& letter) {
     std::string out;
     for (const std::string& to : letter.to) {
-        out += (out.empty() ? "" : ", ") + to;
+        if (!out.empty()) {
+            out += ", ";
+        }
+        out += to;
     }
     return out;
 }

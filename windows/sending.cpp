@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QDir>
 #include <filesystem>
+#include <system_error>
 
 namespace windows {
 
@@ -26,7 +27,9 @@ QString shown(const std::filesystem::path& path) {
 }
 
 QString full_path(const records::Folder& folder, const std::string& relative) {
-    return QDir(QString::fromStdU16String(std::filesystem::absolute(folder.root()).u16string()))
+    std::error_code no_current_folder;
+    const std::filesystem::path root = std::filesystem::absolute(folder.root(), no_current_folder);
+    return QDir(QString::fromStdU16String((no_current_folder ? folder.root() : root).u16string()))
         .absoluteFilePath(QString::fromStdString(relative).replace('\\', '/'));
 }
 

@@ -103,8 +103,8 @@ protected:
         return done.message->path;
     }
     tools::ClientDetails client(const std::string& name) {
-        const auto found = mail::find_client(
-            tools::ClientIndex::from_bytes(workflow::read_client_base_bytes(t.folder())), name);
+        const auto found =
+            mail::find_client(tools::ClientIndex::from_bytes(workflow::read_client_base_bytes(t.folder())), name);
         EXPECT_TRUE(found.has_value()) << name;
         return found.value_or(tools::ClientDetails{});
     }
@@ -137,8 +137,7 @@ TEST_F(ClientLetter, TakesTheSecondAddressWhenTheFirstIsEmpty) {
 TEST_F(ClientLetter, AClientWithoutAddressGetsNoLetterButThePackagesPath) {
     const std::string package = add(texts({"vera"}));
     const auto made = letter("vera");
-    EXPECT_EQ(made.failure,
-              Outcome::refused({.id = MessageId::ClientNoEmail, .path = package, .entry = "vera"}));
+    EXPECT_EQ(made.failure, Outcome::refused({.id = MessageId::ClientNoEmail, .path = package, .entry = "vera"}));
     EXPECT_TRUE(made.value.letter.to.empty());
     EXPECT_TRUE(made.value.letter.subject.empty());
     EXPECT_TRUE(std::filesystem::equivalent(made.value.letter.attachment, t.native(package)));
