@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QEventLoop>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 namespace windows {
 
@@ -33,10 +35,19 @@ QString full_path(const records::Folder& folder, const std::string& relative) {
         .absoluteFilePath(QString::fromStdString(relative).replace('\\', '/'));
 }
 
-// xdg-email returns at once when the mail program runs already; the wait shows while it starts one.
+// xdg-email returns at once when the mail program runs already, but runs one that did not in the foreground, up
+// to the hand-over's longest wait: meanwhile the windows keep drawing, and take no input, so that nothing the
+// member does runs in the middle of the send.
 Outcome hand_over_waiting(const mail::Letter& letter) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Outcome handed = mail::hand_over(letter);
+    Outcome handed;
+    QEventLoop waiting;
+    std::thread worker([&] {
+        handed = mail::hand_over(letter);
+        QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
     QApplication::restoreOverrideCursor();
     return handed;
 }
