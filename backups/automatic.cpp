@@ -16,7 +16,7 @@ AutomaticResult automatic_backup(const records::Folder& folder, const std::files
             return result;
         }
     } catch (const records::FileError& error) {
-        result.error = Error::file_system(error, utf8(backup_folder));
+        result.error = Error::file_system(error, records::utf8_path(backup_folder));
         return result;
     }
     BackupResult backup = make_backup(folder, backup_folder, now, stop);
@@ -38,7 +38,8 @@ AutomaticResult automatic_backup(const records::Folder& folder, const std::files
         }
     } catch (const records::FileError& error) {
         const bool listing = error.path() == ".";
-        result.error = Error::file_system(error, utf8(listing ? backup_folder : backup_folder / error.path()));
+        result.error =
+            Error::file_system(error, records::utf8_path(listing ? backup_folder : backup_folder / error.path()));
     }
     return result;
 }

@@ -9,6 +9,7 @@ Error Error::file_system(const records::FileError& error, std::string path) {
     made.action = error.action();
     made.code = error.code();
     made.reason = error.reason();
+    made.obstacle = error.obstacle();
     return made;
 }
 

@@ -5,6 +5,7 @@
 #include "records/file_system.h"
 
 #include <string>
+#include <vector>
 
 namespace backups {
 
@@ -13,6 +14,7 @@ enum class ErrorKind {
     FileSystem, // a file-system call failed: path, action, code, reason
     Mismatch,   // the archive read back does not hold the folder's files: entry, path (the archive)
     Build,      // libzip could not build the archive in memory: reason
+    Unsound,    // the archive's files are not those of a sound folder: path (the archive), found
 };
 
 struct Error {
@@ -24,7 +26,10 @@ struct Error {
     std::string path;
     records::FileAction action = records::FileAction::Read; // with ErrorKind::FileSystem
     int code = 0;                                           // the system's error code, with ErrorKind::FileSystem
+    records::Obstacle obstacle = records::Obstacle::None;   // with ErrorKind::FileSystem: an entry in the way
     std::string reason; // the system's reason text (FileSystem), libzip's or the sizes (Archive, Build), English
+    // With ErrorKind::Unsound: what is wrong with the archive's files, each naming its file as a check would.
+    std::vector<messages::Message> found;
 
     static Error file_system(const records::FileError& error, std::string path);
     static Error refused(const archive::Refusal& refusal, std::string path);

@@ -41,11 +41,16 @@ MessageId refusal_id(archive::Problem problem, bool names_entry) {
 messages::Message message_of(const Error& error) {
     switch (error.kind) {
     case ErrorKind::FileSystem:
+        if (error.obstacle != records::Obstacle::None) {
+            return records::FileError::refused(error.path, error.action, error.obstacle).message();
+        }
         return records::FileError(error.path, error.action, error.code, error.reason).message();
     case ErrorKind::Mismatch:
         return {.id = MessageId::BackupMismatch, .path = error.path};
     case ErrorKind::Build:
         return {.id = MessageId::BackupBuildFailed, .reason = error.reason};
+    case ErrorKind::Unsound:
+        return {.id = MessageId::ArchiveUnsound, .path = error.path, .details = error.found};
     case ErrorKind::Archive:
         break;
     }

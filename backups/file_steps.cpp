@@ -1,6 +1,8 @@
 #include "backups/file_steps.h"
 
+#include <cerrno>
 #include <chrono>
+#include <system_error>
 #include <vector>
 
 namespace backups {
@@ -21,22 +23,22 @@ void ensure_folder(const std::filesystem::path& path) {
                 break;
             }
         } catch (const records::FileError& error) {
-            throw records::FileError(utf8(at), error.action(), error.code(), error.reason());
+            throw records::FileError(records::utf8_path(at), error.action(), error.code(), error.reason());
         }
         missing.push_back(at);
     }
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        const auto place = records::named_place(*it);
+        if (!place) {
+            throw records::FileError(records::utf8_path(*it), records::FileAction::MakeFolder, EINVAL,
+                                     std::generic_category().message(EINVAL));
+        }
         try {
-            records::make_folder(records::Folder(it->parent_path()), it->filename().string());
+            records::make_folder(place->folder, place->name);
         } catch (const records::FileError& error) {
-            throw records::FileError(utf8(*it), error.action(), error.code(), error.reason());
+            throw records::FileError(records::utf8_path(*it), error.action(), error.code(), error.reason());
         }
     }
-}
-
-std::string utf8(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
 }
 
 std::int64_t modification_time(const records::Folder& folder, std::string_view relative) {

@@ -1,5 +1,8 @@
 #include "backups/location.h"
 
+#include "records/hash.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -59,19 +62,8 @@ std::optional<std::string> variable(const char* name) {
 
 } // namespace
 
-std::uint64_t fnv1a_64(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
-
 std::string short_folder_id(Platform platform, std::string_view full_path) {
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fnv1a_64(trimmed(platform, full_path))));
-    return std::string(hex, 8);
+    return records::hex_digits(records::fnv1a_64(trimmed(platform, full_path)), 8);
 }
 
 std::string backup_folder_name(Platform platform, std::string_view full_path) {
@@ -85,7 +77,11 @@ std::string backup_folder_name(Platform platform, std::string_view full_path) {
         name = {}; // a drive
     }
     const std::string id = short_folder_id(platform, full_path);
-    return name.empty() ? id : std::string(name) + "-" + id;
+    // The program's paths take "\" for a separator, so a "\" in a POSIX folder's name would name a folder
+    // inside another; the id keeps the names of two folders that differ only there apart.
+    std::string own(name);
+    std::replace(own.begin(), own.end(), '\\', '_');
+    return own.empty() ? id : own + "-" + id;
 }
 
 std::optional<std::string> automatic_backup_folder(Platform platform, const Environment& environment,

@@ -3,7 +3,7 @@
 //   Linux and other POSIX systems: $XDG_DATA_HOME/Ladderwise/backups/<folder name>-<id>, where an unset, empty
 //     or relative XDG_DATA_HOME means $HOME/.local/share (the XDG default);
 //   Windows: %LOCALAPPDATA%\Ladderwise\backups\<folder name>-<id>.
-// <id> is the folder's short id: the FNV-1a 64-bit hash (offset basis 0xcbf29ce484222325, prime 0x100000001b3)
+// <id> is the folder's short id: the program's hash (records/hash.h)
 // of the UTF-8 bytes of the folder's full path without trailing separators ("/", and "\" on Windows), written as 16
 // lower-case hex digits, of which the first 8 (the hash's upper 32 bits) are the id. The path is taken as given: no
 // case folding, no links resolved, so one folder reached by two paths has two ids.
@@ -24,9 +24,9 @@ struct Environment {
     std::optional<std::string> local_app_data;
 };
 
-std::uint64_t fnv1a_64(std::string_view bytes);
 std::string short_folder_id(Platform platform, std::string_view full_path);
-// "<folder name>-<id>"; a folder without a name of its own (a root or a drive) is named by its id alone.
+// "<folder name>-<id>", any "\" of the name as "_"; a folder without a name of its own (a root or a drive) is
+// named by its id alone.
 std::string backup_folder_name(Platform platform, std::string_view full_path);
 // The automatic backup folder (UTF-8, with the platform's separators), or nothing when the environment gives no
 // absolute base folder.

@@ -59,16 +59,26 @@ std::string backup_file_name(std::string_view folder_id, BackupTime time) {
     std::snprintf(stamp, sizeof stamp, "-%04d-%02u-%02u-%02d%02d%02d", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), time.second / 3600,
                   time.second / 60 % 60, time.second % 60);
-    return std::string(kPrefix) + std::string(folder_id) + stamp + std::string(kSuffix);
+    const std::string copy = time.copy > 1 ? "-" + std::to_string(time.copy) : std::string();
+    return std::string(kPrefix) + std::string(folder_id) + stamp + copy + std::string(kSuffix);
 }
 
 std::optional<BackupTime> parse_backup_file_name(std::string_view name, std::string_view folder_id) {
     // "-YYYY-MM-DD-HHMMSS" after the id
     constexpr std::size_t kStamp = 18;
     const std::size_t head = kPrefix.size() + folder_id.size();
-    if (name.size() != head + kStamp + kSuffix.size() || name.substr(0, kPrefix.size()) != kPrefix ||
-        name.substr(kPrefix.size(), folder_id.size()) != folder_id || name.substr(head + kStamp) != kSuffix) {
+    if (name.size() < head + kStamp + kSuffix.size() || name.substr(0, kPrefix.size()) != kPrefix ||
+        name.substr(kPrefix.size(), folder_id.size()) != folder_id || !name.ends_with(kSuffix)) {
         return std::nullopt;
+    }
+    // Nothing, or "-<copy>" from 2 on in decimal without leading zeros, between the stamp and ".zip".
+    const std::string_view tail = name.substr(head + kStamp, name.size() - head - kStamp - kSuffix.size());
+    int copy = 1;
+    if (!tail.empty()) {
+        if (tail.size() < 2 || tail.size() > 7 || tail[0] != '-' || tail[1] == '0' ||
+            !digits(tail, 1, tail.size() - 1, copy) || copy < 2) {
+            return std::nullopt;
+        }
     }
     const std::string_view stamp = name.substr(head, kStamp);
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
@@ -83,7 +93,7 @@ std::optional<BackupTime> parse_backup_file_name(std::string_view name, std::str
         return std::nullopt;
     }
     const std::int64_t number = chr::sys_days(date).time_since_epoch().count() + kDay1970;
-    return BackupTime{number, hour * 3600 + minute * 60 + second};
+    return BackupTime{number, hour * 3600 + minute * 60 + second, copy};
 }
 
 bool backup_due(const std::vector<std::string>& names, std::string_view folder_id, double today) {

@@ -2,8 +2,10 @@
 // one is due, and which old ones go.
 //
 // An archive is named "ladderwise-<id>-YYYY-MM-DD-HHMMSS.zip": the working folder's short id (location.h) and the
-// local date and time it was made. Only names of exactly this form with the folder's own id are ours; nothing
-// else in a backup folder is ever removed, so folders of several working folders may share one backup folder.
+// local date and time it was made; a second archive made within the same second is "...-HHMMSS-2.zip", a third
+// "-3", and so on, so that no backup ever takes the name of another. Only names of exactly this form with the folder's
+// own id are ours; nothing else in a backup folder is ever removed, so folders of several working folders may share one
+// backup folder.
 //
 // Retention keeps
 // - daily: every archive of the 7 most recent days that have an archive (normally one a day; a restore adds its
@@ -28,6 +30,7 @@ inline constexpr int kWeeklyBackupsKept = 4;
 struct BackupTime {
     std::int64_t day = 0;
     int second = 0;
+    int copy = 1; // the how-manieth archive of the folder made within that second
     auto operator<=>(const BackupTime&) const = default;
 };
 

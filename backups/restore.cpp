@@ -1,118 +1,167 @@
 #include "backups/restore.h"
 
 #include "backups/program_files.h"
+#include "health/names.h"
+#include "health/restorable.h"
+#include "records/client_base.h"
 #include "records/file_replacement.h"
-#include "records/intent.h"
+#include "workflow/restoring.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
 
 namespace backups {
 namespace {
 
-using records::best_effort;
+using messages::Message;
+using messages::MessageId;
 
-constexpr const char* kNew = ".new~";
-constexpr const char* kOld = ".old~";
+enum class Kind { Level, Package, Base, OrderFile };
 
-struct Placement {
-    std::string path; // the program's form
-    const std::string* bytes = nullptr;
-};
-
-// The folders that hold the program files, each synced once so that what was made, moved or removed in it lasts.
-void sync_folders(const records::Folder& folder) {
-    records::sync_folder(folder, "");
-    for (const char* sub : {"keys", "clients"}) {
-        if (records::entry_kind(folder, sub) == records::EntryKind::Folder) {
-            records::sync_folder(folder, sub);
-        }
+Kind kind_of(const std::string& path) {
+    const std::string name = path.substr(path.rfind('\\') + 1);
+    if (path == records::kClientBasePath) {
+        return Kind::Base;
     }
+    if (health::order_file_level(name)) {
+        return Kind::OrderFile;
+    }
+    return health::package_name(name) ? Kind::Package : Kind::Level;
 }
 
-// Makes the folder's program files exactly the given ones, or leaves it as it was and throws the failure.
-//
-// Once every new file is staged and every old one aside (and both made to last), an intent record in the working
-// folder says so: from then on a start-up after a kill or a power cut finishes the restore (workflow/recovery.h);
-// before it, the start-up undoes it by the names alone.
-void put_in_place(const records::Folder& folder, const std::vector<Placement>& wanted) {
-    const std::vector<std::string> old_files = list_program_files(folder);
-    const std::set<std::string> old_set(old_files.begin(), old_files.end());
-    std::vector<std::string> made_folders;
-    std::size_t staged = 0, aside = 0, placed = 0;
-    std::string intent;
-    try {
-        for (const char* sub : {"keys", "clients"}) {
-            const std::string prefix = std::string(sub) + "\\";
-            const bool needed = std::any_of(wanted.begin(), wanted.end(),
-                                            [&](const Placement& file) { return file.path.rfind(prefix, 0) == 0; });
-            if (needed && !records::exists_any(folder, sub)) {
-                records::make_folder(folder, sub);
-                made_folders.push_back(sub);
+// "3, 4" for keys\key3.lvk and keys\key4.lvk; the names themselves for order files.
+std::string listed(const std::vector<std::string>& paths, Kind kind) {
+    std::string text;
+    for (const std::string& path : paths) {
+        const std::string name = path.substr(path.rfind('\\') + 1);
+        text += (text.empty() ? "" : ", ") +
+                (kind == Kind::Level ? std::to_string(health::level_file_level(name).value_or(0)) : name);
+    }
+    return text;
+}
+
+std::int64_t records_in(std::uint64_t bytes) {
+    return static_cast<std::int64_t>(bytes / records::kClientRecord);
+}
+
+// What the restore adds, replaces (the bytes differ) and removes, kind by kind.
+std::vector<Message> changes_of(const records::Folder& folder, const ArchiveContents& contents) {
+    std::map<std::string, const std::string*> wanted;
+    for (const archive::Member& member : contents.files) {
+        wanted[program_path_of(member.name)] = &member.bytes;
+    }
+    std::map<Kind, std::vector<std::string>> added, replaced, removed;
+    std::uint64_t base_now = 0;
+    for (const std::string& path : list_program_files(folder)) {
+        const auto it = wanted.find(path);
+        const auto now = read_bounded(folder, path, program_file_limit(entry_name_of(path)).value_or(0));
+        if (path == records::kClientBasePath) {
+            base_now = now ? now->size() : 0;
+        }
+        if (it == wanted.end()) {
+            removed[kind_of(path)].push_back(path);
+        } else if (!now || *now != *it->second) {
+            replaced[kind_of(path)].push_back(path);
+        }
+        if (it != wanted.end()) {
+            wanted.erase(it);
+        }
+    }
+    for (const auto& [path, bytes] : wanted) {
+        added[kind_of(path)].push_back(path);
+    }
+    std::vector<Message> changes;
+    const auto levels = [&](MessageId id, std::map<Kind, std::vector<std::string>>& of, Kind kind) {
+        if (!of[kind].empty()) {
+            changes.push_back({.id = id, .entry = listed(of[kind], kind)});
+        }
+    };
+    const auto count = [&](MessageId id, std::map<Kind, std::vector<std::string>>& of) {
+        if (!of[Kind::Package].empty()) {
+            changes.push_back({.id = id, .number = static_cast<std::int64_t>(of[Kind::Package].size())});
+        }
+    };
+    levels(MessageId::RestoreAddsLevels, added, Kind::Level);
+    levels(MessageId::RestoreReplacesLevels, replaced, Kind::Level);
+    levels(MessageId::RestoreRemovesLevels, removed, Kind::Level);
+    count(MessageId::RestoreAddsPackages, added);
+    count(MessageId::RestoreReplacesPackages, replaced);
+    count(MessageId::RestoreRemovesPackages, removed);
+    const auto archived_base = [&] {
+        for (const archive::Member& member : contents.files) {
+            if (program_path_of(member.name) == records::kClientBasePath) {
+                return records_in(member.bytes.size());
             }
         }
-        for (; staged < wanted.size(); ++staged) {
-            records::write_whole_file(folder, wanted[staged].path + kNew, *wanted[staged].bytes);
-        }
-        sync_folders(folder);
-        for (; aside < old_files.size(); ++aside) {
-            records::rename_file(folder, old_files[aside], old_files[aside] + kOld);
-        }
-        sync_folders(folder);
-        records::Intent restoring;
-        restoring.fields[records::kOperationField] = records::kRestoreOperation;
-        intent = records::write_intent(folder, "", restoring);
-        records::sync_folder(folder, "");
-        for (; placed < wanted.size(); ++placed) {
-            records::rename_file(folder, wanted[placed].path + kNew, wanted[placed].path);
-        }
-    } catch (const records::FileError&) {
-        // Each step undoes exactly what was done: a placed file that had no old one goes, every old file comes
-        // back over its new one, the remaining temporary files go, then any folder made here.
-        for (std::size_t i = 0; i < placed; ++i) {
-            if (!old_set.count(wanted[i].path)) {
-                best_effort([&] { records::remove_file(folder, wanted[i].path); });
-            }
-        }
-        for (std::size_t i = 0; i < aside; ++i) {
-            best_effort([&] { records::rename_file(folder, old_files[i] + kOld, old_files[i]); });
-        }
-        for (std::size_t i = placed; i < staged; ++i) {
-            best_effort([&] { records::remove_file(folder, wanted[i].path + kNew); });
-        }
-        for (auto it = made_folders.rbegin(); it != made_folders.rend(); ++it) {
-            best_effort([&] { records::remove_folder(folder, *it); });
-        }
-        // Last, so that a step above that failed is still finished by the next start rather than left half done.
-        if (!intent.empty()) {
-            best_effort([&] { records::remove_file(folder, intent); });
-        }
-        throw;
+        return std::int64_t{0};
+    };
+    if (!added[Kind::Base].empty()) {
+        changes.push_back({.id = MessageId::RestoreAddsBase, .number = archived_base()});
+    } else if (!replaced[Kind::Base].empty()) {
+        changes.push_back({.id = MessageId::RestoreReplacesBase,
+                           .number = records_in(base_now),
+                           .entry = std::to_string(archived_base())});
+    } else if (!removed[Kind::Base].empty()) {
+        changes.push_back({.id = MessageId::RestoreRemovesBase, .number = records_in(base_now)});
     }
-    // Every new file is in place: the restore is done, and the old files are no longer needed. A failure to remove
-    // one leaves it to the next start, which the intent record still tells to finish the restore.
-    bool all_removed = true;
-    for (const std::string& path : old_files) {
-        try {
-            records::remove_file(folder, path + kOld);
-        } catch (const records::FileError&) {
-            all_removed = false;
-        }
+    levels(MessageId::RestoreAddsOrderFiles, added, Kind::OrderFile);
+    levels(MessageId::RestoreReplacesOrderFiles, replaced, Kind::OrderFile);
+    levels(MessageId::RestoreRemovesOrderFiles, removed, Kind::OrderFile);
+    if (changes.empty()) {
+        changes.push_back({.id = MessageId::RestoreChangesNothing});
     }
-    if (all_removed) {
-        best_effort([&] { records::remove_file(folder, intent); });
+    return changes;
+}
+
+// The archive's files by the rules of a sound folder.
+std::optional<Error> unsound(const ArchiveContents& contents, const std::string& archive) {
+    std::vector<health::ArchivedFile> files;
+    for (const archive::Member& member : contents.files) {
+        files.push_back({program_path_of(member.name), &member.bytes});
     }
-    best_effort([&] { sync_folders(folder); });
+    const std::vector<health::Problem> problems = health::check_restorable(files);
+    if (problems.empty()) {
+        return std::nullopt;
+    }
+    Error error;
+    error.kind = ErrorKind::Unsound;
+    error.path = archive;
+    for (const health::Problem& problem : problems) {
+        error.found.push_back(problem.what);
+    }
+    return error;
 }
 
 } // namespace
 
-RestoreResult restore_backup(const records::Folder& folder, const std::filesystem::path& archive_file,
+RestorePlan plan_restore(const records::Folder& folder, const std::filesystem::path& archive_file,
+                         const std::filesystem::path& safety_folder) {
+    RestorePlan plan;
+    plan.archive = archive_file;
+    plan.contents = read_backup_archive(archive_file);
+    if (!plan.contents.ok()) {
+        plan.error = plan.contents.error;
+        return plan;
+    }
+    if (auto error = unsound(plan.contents, records::utf8_path(archive_file))) {
+        plan.error = std::move(error);
+        return plan;
+    }
+    try {
+        plan.changes = changes_of(folder, plan.contents);
+    } catch (const records::FileError& error) {
+        plan.error = Error::file_system(error, error.path());
+        return plan;
+    }
+    plan.changes.push_back({.id = MessageId::RestoreSafetyBackup, .path = records::utf8_path(safety_folder)});
+    return plan;
+}
+
+RestoreResult restore_backup(const records::Folder& folder, const RestorePlan& plan,
                              const std::filesystem::path& safety_folder, double now) {
     RestoreResult result;
-    const ArchiveContents contents = read_backup_archive(archive_file);
-    if (!contents.ok()) {
-        result.error = contents.error;
+    if (!plan.ok()) {
+        result.error = plan.error;
         return result;
     }
     BackupResult safety = make_backup(folder, safety_folder, now);
@@ -122,21 +171,26 @@ RestoreResult restore_backup(const records::Folder& folder, const std::filesyste
     }
     result.safety_backup = safety.archive;
 
-    std::vector<Placement> wanted;
-    for (const archive::Member& member : contents.files) {
+    std::vector<workflow::NewProgramFile> wanted;
+    for (const archive::Member& member : plan.contents.files) {
         wanted.push_back({program_path_of(member.name), &member.bytes});
     }
     try {
-        put_in_place(folder, wanted);
+        workflow::replace_program_files(folder, list_program_files(folder), wanted);
     } catch (const records::FileError& error) {
         result.error = Error::file_system(error, error.path());
         return result;
     }
-    for (const Placement& file : wanted) {
+    for (const workflow::NewProgramFile& file : wanted) {
         result.files.push_back(file.path);
     }
     std::sort(result.files.begin(), result.files.end());
     return result;
+}
+
+RestoreResult restore_backup(const records::Folder& folder, const std::filesystem::path& archive_file,
+                             const std::filesystem::path& safety_folder, double now) {
+    return restore_backup(folder, plan_restore(folder, archive_file, safety_folder), safety_folder, now);
 }
 
 } // namespace backups

@@ -48,6 +48,9 @@ std::string_view russian(MessageId id) {
         return "Заказ, прерванный при прошлом запуске, завершён: контакты записаны в файл {path}";
     case MessageId::RestoreFinished:
         return "Восстановление из резервной копии, прерванное при прошлом запуске, завершено";
+    case MessageId::RestoreUndone:
+        return "Восстановление из резервной копии, прерванное при прошлом запуске, отменено: файлы программы "
+               "остались прежними";
     case MessageId::LevelFileRepaired:
         return "Файл {path} был повреждён: ваши контакты записаны в него заново";
     case MessageId::BaseTooLong:
@@ -115,8 +118,29 @@ std::string_view russian(MessageId id) {
         return "карточка клиента в пакете не та, что в записи {number} базы";
     case MessageId::PackageWithoutRecord:
         return "ни одна запись базы не указывает на этот пакет; он всё равно считается продажей";
-    case MessageId::StaleTemporaryFile:
-        return "временный файл, оставшийся от прерванной операции";
+    case MessageId::RecordWithoutPackage:
+        return "запись {number} указывает на пакет {entry}, которого нет";
+    case MessageId::PackagesWithoutBase:
+        return "пакеты клиентов есть, а базы клиентов нет";
+    case MessageId::StrayTemporaryName:
+        return "назван как временный файл, но программа так свои файлы не называет (её файлы начинаются с "
+               "~ladderwise-): он "
+               "мог остаться от её прежней версии или от другой программы";
+    case MessageId::PendingRegistration:
+        return "прерванная регистрация клиента (пакет {entry}): программа завершит или отменит её при следующем "
+               "запуске";
+    case MessageId::PendingOrder:
+        return "прерванный заказ уровня (файл {entry}): программа завершит или отменит его при следующем запуске";
+    case MessageId::PendingRestore:
+        return "прерванное восстановление из резервной копии: программа завершит или отменит его при следующем "
+               "запуске";
+    case MessageId::PendingOperation:
+        return "прерванная операция программы: программа завершит или отменит её при следующем запуске";
+    case MessageId::ProgramLeftover:
+        return "временный файл программы, оставшийся от прерванной записи";
+    case MessageId::PackageLink:
+        return "назван как пакет, но это ссылка: программа не записывает пакеты ссылками, и пакет по ссылке не "
+               "считается её";
     case MessageId::PackageNameInTheWay:
         return "назван как пакет, но это не файл: он мешает записать следующий пакет";
     case MessageId::NotARegularFile:
@@ -125,6 +149,8 @@ std::string_view russian(MessageId id) {
         return "решать вам: исправление этого не меняет";
     case MessageId::FixMove:
         return "перенести в папку recovered";
+    case MessageId::FixAtStart:
+        return "это сделает программа при следующем запуске (и исправление, прежде всего остального)";
     case MessageId::FixCutFragment:
         return "перенести обрывок в папку recovered";
     case MessageId::FixCopyCard:
@@ -198,6 +224,36 @@ std::string_view russian(MessageId id) {
         return "Папка восстановлена из {path}. Прежние файлы сохранены в {entry}";
     case MessageId::RestoreDoneNoSafety:
         return "Папка восстановлена из {path}";
+    case MessageId::RestoreChanges:
+        return "Восстановление из {path} изменит рабочую папку так:";
+    case MessageId::RestoreAddsLevels:
+        return "добавятся уровни: {entry}";
+    case MessageId::RestoreReplacesLevels:
+        return "заменятся файлы уровней: {entry}";
+    case MessageId::RestoreRemovesLevels:
+        return "удалятся уровни: {entry}";
+    case MessageId::RestoreAddsPackages:
+        return "добавятся пакеты клиентов: {number}";
+    case MessageId::RestoreReplacesPackages:
+        return "заменятся пакеты клиентов: {number}";
+    case MessageId::RestoreRemovesPackages:
+        return "удалятся пакеты клиентов: {number}";
+    case MessageId::RestoreAddsBase:
+        return "появится база клиентов, записей в ней: {number}";
+    case MessageId::RestoreReplacesBase:
+        return "база клиентов заменится базой архива: записей сейчас {number}, станет {entry}";
+    case MessageId::RestoreRemovesBase:
+        return "удалится база клиентов, записей в ней сейчас: {number}";
+    case MessageId::RestoreAddsOrderFiles:
+        return "добавятся файлы заказов: {entry}";
+    case MessageId::RestoreReplacesOrderFiles:
+        return "заменятся файлы заказов: {entry}";
+    case MessageId::RestoreRemovesOrderFiles:
+        return "удалятся файлы заказов: {entry}";
+    case MessageId::RestoreChangesNothing:
+        return "файлы программы в папке уже такие же, как в архиве";
+    case MessageId::RestoreSafetyBackup:
+        return "нынешние файлы сначала сохранятся в резервной копии в папке {path}";
     case MessageId::ArchiveNotAnArchive:
         return "{path} — не архив ZIP, или он обрезан";
     case MessageId::ArchiveDamaged:
@@ -222,6 +278,8 @@ std::string_view russian(MessageId id) {
         return "В архиве {path} файл {entry} зашифрован или сжат неизвестным способом";
     case MessageId::ArchiveEmpty:
         return "В архиве {path} нет ни одного файла программы";
+    case MessageId::ArchiveUnsound:
+        return "Архив {path} не восстановлен: его файлы не составляют исправную рабочую папку, ничего не изменено";
     case MessageId::BackupFileTooLarge:
         return "Файл {path} слишком велик для резервной копии: {reason}";
     case MessageId::BackupTooManyFiles:
@@ -337,6 +395,11 @@ std::string_view russian(MessageId id) {
         return "Рабочая папка {path} не найдена";
     case MessageId::FolderLocked:
         return "Рабочая папка {path} занята окном Ladderwise: закройте его и повторите";
+    case MessageId::FolderBusyWithCommand:
+        return "Рабочая папка {path} сейчас занята командой ladderwise-cli {entry}: дождитесь, когда она закончит, и "
+               "повторите";
+    case MessageId::FolderBusy:
+        return "Рабочая папка {path} занята другой программой Ladderwise: дождитесь, когда она закончит, и повторите";
     case MessageId::CannotLockFolder:
         return "Не удалось занять рабочую папку {path}: {reason}";
     case MessageId::NoBackupPlaceGiven:
@@ -414,8 +477,27 @@ std::string fill(std::string_view pattern, const messages::Message& message) {
 
 } // namespace
 
+std::vector<std::string> lines(const messages::Message& message, Language language) {
+    std::vector<std::string> out{fill(pattern(message.id, language), message)};
+    // Each detail on a line of its own, its file first when its own words leave the file out (as a check's
+    // findings do).
+    for (const messages::Message& detail : message.details) {
+        std::vector<std::string> under = lines(detail, language);
+        if (!detail.path.empty() && pattern(detail.id, language).find("{path}") == std::string_view::npos) {
+            under.front().insert(0, detail.path + ": ");
+        }
+        out.insert(out.end(), under.begin(), under.end());
+    }
+    return out;
+}
+
 std::string text(const messages::Message& message, Language language) {
-    return fill(pattern(message.id, language), message);
+    const std::vector<std::string> all = lines(message, language);
+    std::string words = all.front();
+    for (std::size_t i = 1; i < all.size(); ++i) {
+        words += "\n" + all[i];
+    }
+    return words;
 }
 
 } // namespace catalogue

@@ -45,6 +45,8 @@ std::string_view english(MessageId id) {
         return "An order cut short in the last run has been finished: the contacts were written to the file {path}";
     case MessageId::RestoreFinished:
         return "A restore from a backup cut short in the last run has been finished";
+    case MessageId::RestoreUndone:
+        return "A restore from a backup cut short at the last run was undone: the program's files are as they were";
     case MessageId::LevelFileRepaired:
         return "The file {path} was damaged: your contacts have been written to it again";
     case MessageId::BaseTooLong:
@@ -112,8 +114,27 @@ std::string_view english(MessageId id) {
         return "the client's card in the package is not the one in record {number} of the base";
     case MessageId::PackageWithoutRecord:
         return "no record of the base leads to this package; it counts as a sale all the same";
-    case MessageId::StaleTemporaryFile:
-        return "a temporary file left by an operation cut short";
+    case MessageId::RecordWithoutPackage:
+        return "record {number} names the package {entry}, which is missing";
+    case MessageId::PackagesWithoutBase:
+        return "there are client packages but no client base";
+    case MessageId::StrayTemporaryName:
+        return "named like a temporary file, but not one of the program's own (its own start with ~ladderwise-): "
+               "perhaps "
+               "left by an earlier version or by another program";
+    case MessageId::PendingRegistration:
+        return "a registration cut short (the package {entry}): the program finishes or undoes it at its next start";
+    case MessageId::PendingOrder:
+        return "an order cut short (the file {entry}): the program finishes or undoes it at its next start";
+    case MessageId::PendingRestore:
+        return "a restore from a backup cut short: the program finishes or undoes it at its next start";
+    case MessageId::PendingOperation:
+        return "an operation of the program cut short: the program finishes or undoes it at its next start";
+    case MessageId::ProgramLeftover:
+        return "a temporary file of the program's, left by a write cut short";
+    case MessageId::PackageLink:
+        return "named as a package, but a link: the program writes no package as a link, and a package behind a link "
+               "is not its own";
     case MessageId::PackageNameInTheWay:
         return "named as a package, but not a file: it keeps the next package from being written";
     case MessageId::NotARegularFile:
@@ -122,6 +143,8 @@ std::string_view english(MessageId id) {
         return "yours to decide: a repair does not change this";
     case MessageId::FixMove:
         return "move it into the folder recovered";
+    case MessageId::FixAtStart:
+        return "the program does this at its next start (and a repair, before anything else)";
     case MessageId::FixCutFragment:
         return "move the fragment into the folder recovered";
     case MessageId::FixCopyCard:
@@ -203,6 +226,36 @@ std::string_view english(MessageId id) {
         return "The folder was restored from {path}. The former files were saved to {entry}";
     case MessageId::RestoreDoneNoSafety:
         return "The folder was restored from {path}";
+    case MessageId::RestoreChanges:
+        return "A restore from {path} changes the working folder so:";
+    case MessageId::RestoreAddsLevels:
+        return "levels added: {entry}";
+    case MessageId::RestoreReplacesLevels:
+        return "level files replaced: {entry}";
+    case MessageId::RestoreRemovesLevels:
+        return "levels removed: {entry}";
+    case MessageId::RestoreAddsPackages:
+        return "client packages added: {number}";
+    case MessageId::RestoreReplacesPackages:
+        return "client packages replaced: {number}";
+    case MessageId::RestoreRemovesPackages:
+        return "client packages removed: {number}";
+    case MessageId::RestoreAddsBase:
+        return "a client base added, with records: {number}";
+    case MessageId::RestoreReplacesBase:
+        return "the client base replaced by the archive's: records now {number}, then {entry}";
+    case MessageId::RestoreRemovesBase:
+        return "the client base removed, with records now: {number}";
+    case MessageId::RestoreAddsOrderFiles:
+        return "order files added: {entry}";
+    case MessageId::RestoreReplacesOrderFiles:
+        return "order files replaced: {entry}";
+    case MessageId::RestoreRemovesOrderFiles:
+        return "order files removed: {entry}";
+    case MessageId::RestoreChangesNothing:
+        return "the program's files in the folder are already those of the archive";
+    case MessageId::RestoreSafetyBackup:
+        return "the present files are first saved in a backup in the folder {path}";
     case MessageId::ArchiveNotAnArchive:
         return "{path} is not a ZIP archive, or it is cut short";
     case MessageId::ArchiveDamaged:
@@ -227,6 +280,9 @@ std::string_view english(MessageId id) {
         return "In the archive {path} the file {entry} is encrypted or compressed in an unknown way";
     case MessageId::ArchiveEmpty:
         return "The archive {path} holds no file of the program";
+    case MessageId::ArchiveUnsound:
+        return "The archive {path} was not restored: its files are not those of a sound working folder; nothing was "
+               "changed";
     case MessageId::BackupFileTooLarge:
         return "The file {path} is too large for a backup: {reason}";
     case MessageId::BackupTooManyFiles:
@@ -336,6 +392,11 @@ std::string_view english(MessageId id) {
         return "The working folder {path} was not found";
     case MessageId::FolderLocked:
         return "The working folder {path} is held by a Ladderwise window: close it and try again";
+    case MessageId::FolderBusyWithCommand:
+        return "The working folder {path} is held by the command ladderwise-cli {entry} right now: wait for it to "
+               "end and try again";
+    case MessageId::FolderBusy:
+        return "The working folder {path} is held by another Ladderwise program: wait for it to end and try again";
     case MessageId::CannotLockFolder:
         return "Cannot take the working folder {path}: {reason}";
     case MessageId::NoBackupPlaceGiven:

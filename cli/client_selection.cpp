@@ -3,7 +3,6 @@
 #include "cli/text_columns.h"
 
 #include "tools/client_search.h"
-#include "workflow/import.h"
 
 #include <algorithm>
 #include <array>
@@ -12,14 +11,17 @@ namespace cli {
 
 std::optional<exchange::ClientRows> select_clients(Context& context, std::optional<int> level,
                                                    const std::string& match) {
-    exchange::ClientRows rows;
-    try {
-        const auto index = tools::ClientIndex::from_bytes(workflow::read_client_base_bytes(context.folder));
-        rows = exchange::client_rows(index, index.filter(match, level.value_or(tools::kAllLevels)));
-    } catch (const records::FileError& error) {
-        context.console.tell(error.message());
+    // At most the records a base may hold, as the client search window reads it, told when there are more.
+    const auto read = tools::read_client_index(context.folder);
+    if (read.failure.message) {
+        context.console.tell(*read.failure.message); // a base that cannot be read, or is not a file
         return std::nullopt;
     }
+    if (read.value.too_long) {
+        context.console.tell({.id = messages::MessageId::BaseTooLong, .number = records::kMaxClients});
+    }
+    const tools::ClientIndex& index = read.value.index;
+    exchange::ClientRows rows = exchange::client_rows(index, index.filter(match, level.value_or(tools::kAllLevels)));
     if (rows.skipped > 0) {
         context.console.tell({.id = messages::MessageId::SkippedRecords, .number = rows.skipped});
     }

@@ -14,9 +14,10 @@ namespace cli {
 
 struct Context {
     Console& console;
-    records::Folder folder;   // the working folder, as -C gave it or the current one
-    std::string folder_shown; // the working folder as the member named it, for messages
-    std::string usage;        // the command's usage lines, for a wrong argument
+    records::Folder folder;     // the working folder, as -C gave it or the current one
+    std::string folder_shown;   // the working folder as the member named it, for messages
+    std::string usage;          // the command's usage lines, for a wrong argument
+    std::string_view command{}; // the command's name, which a lock taken for it carries
 };
 
 struct Command {

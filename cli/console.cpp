@@ -38,7 +38,10 @@ bool means_yes(std::string answer) {
 } // namespace
 
 void Console::tell(const messages::Message& message) {
-    tell(text(message));
+    // Each of its details on a line of its own, none of them broken across lines.
+    for (const std::string& line : catalogue::lines(message, language_)) {
+        tell(line);
+    }
 }
 
 void Console::tell(const std::string& words) {
@@ -47,7 +50,9 @@ void Console::tell(const std::string& words) {
 }
 
 void Console::print(const messages::Message& message) {
-    out_ << one_line(text(message)) << '\n';
+    for (const std::string& line : catalogue::lines(message, language_)) {
+        out_ << one_line(line) << '\n';
+    }
     out_.flush();
 }
 

@@ -70,7 +70,7 @@ int run_command(const Command& command, std::span<const std::string> args, const
             return kCouldNotRun;
         }
     }
-    Context context{console, *root, folder.empty() ? "." : folder, command_usage(command)};
+    Context context{console, *root, folder.empty() ? "." : folder, command_usage(command), command.name};
     return console.finish(command.run(context, std::get<Arguments>(parsed)));
 }
 
@@ -122,11 +122,23 @@ int run_program(const std::vector<std::string>& args, Console& console) {
     std::size_t i = 0;
     for (; i < args.size() && args[i].size() > 1 && args[i][0] == '-'; ++i) {
         const std::string& arg = args[i];
+        // Nothing may follow these but, after --help, the one command whose help is asked for.
         if (arg == "--help" || arg == "-h") {
-            console.out() << program_help();
+            if (i + 1 == args.size()) {
+                console.out() << program_help();
+                return console.finish(kDone);
+            }
+            const Command* command = i + 2 == args.size() ? find_command(args[i + 1]) : nullptr;
+            if (command == nullptr) {
+                return console.wrong({.id = MessageId::UnexpectedArgument, .reason = args[i + 1]}, program_usage());
+            }
+            console.out() << command_help(*command);
             return console.finish(kDone);
         }
         if (arg == "--version") {
+            if (i + 1 != args.size()) {
+                return console.wrong({.id = MessageId::UnexpectedArgument, .reason = args[i + 1]}, program_usage());
+            }
             console.out() << version_text();
             return console.finish(kDone);
         }

@@ -32,41 +32,21 @@ records::ContactCard BaseFacts::card(std::int64_t record) const {
     return records::ContactCard::from_bytes(bytes.data() + (record - 1) * kClientRecord + kCardAt);
 }
 
-BaseFacts check_client_base(const records::Folder& folder, const Survey& survey, const std::stop_token& stop,
-                            std::vector<Problem>& problems) {
-    BaseFacts base;
-    const Entry* entry = survey.find_root(records::listing_form(records::kClientBasePath));
-    base.writable = !entry || entry->kind == EntryKind::File;
-    if (!entry || !entry->present) {
-        base.full = !base.writable;
-        return base;
-    }
-    base.present = true;
-    const records::File file = records::File::open(folder, records::kClientBasePath, records::OpenMode::ReadOnly);
-    const std::uint64_t length = file.size();
+void check_base_length(std::uint64_t length, bool writable, std::vector<Problem>& problems) {
     const std::uint64_t fragment = length % kClientRecord;
-    const std::int64_t whole = static_cast<std::int64_t>(length / kClientRecord);
     if (fragment != 0) {
         problems.push_back({{.id = MessageId::BaseFragment,
                              .path = records::kClientBasePath,
                              .number = static_cast<std::int64_t>(fragment)},
-                            base.writable ? Fix::CutFragment : Fix::None});
+                            writable ? Fix::CutFragment : Fix::None});
     }
-    if (whole > records::kMaxClients) {
+    if (static_cast<std::int64_t>(length / kClientRecord) > records::kMaxClients) {
         problems.push_back(
             {{.id = MessageId::BaseOverLimit, .path = records::kClientBasePath, .number = records::kMaxClients}});
     }
-    base.records = std::min(whole, records::kMaxClients);
-    base.full = !base.writable || base.records >= records::kMaxClients;
-    base.bytes.assign(static_cast<std::size_t>(base.records) * kClientRecord, '\0');
-    for (std::int64_t first = 0; first < base.records; first += kBlockRecords) {
-        if (stop.stop_requested()) {
-            return base;
-        }
-        const std::int64_t n = std::min(kBlockRecords, base.records - first);
-        const std::size_t at = static_cast<std::size_t>(first) * kClientRecord;
-        file.read_at(at, base.bytes.data() + at, static_cast<std::size_t>(n) * kClientRecord);
-    }
+}
+
+void check_base_records(BaseFacts& base, std::vector<Problem>& problems) {
     for (std::int64_t r = 1; r <= base.records; ++r) {
         const char* record = base.bytes.data() + (r - 1) * kClientRecord;
         const auto problem = [&](MessageId id, std::string entry = {}) {
@@ -90,6 +70,34 @@ BaseFacts check_client_base(const records::Folder& folder, const Survey& survey,
             problem(MessageId::NameStoredTwice, shown(name));
         }
     }
+}
+
+BaseFacts check_client_base(const records::Folder& folder, const Survey& survey, const std::stop_token& stop,
+                            std::vector<Problem>& problems) {
+    BaseFacts base;
+    const Entry* entry = survey.find_root(records::listing_form(records::kClientBasePath));
+    base.writable = !entry || entry->kind == EntryKind::File;
+    if (!entry || !entry->present) {
+        base.full = !base.writable;
+        return base;
+    }
+    base.present = true;
+    const records::File file = records::File::open(folder, records::kClientBasePath, records::OpenMode::ReadOnly);
+    const std::uint64_t length = file.size();
+    check_base_length(length, base.writable, problems);
+    const std::int64_t whole = static_cast<std::int64_t>(length / kClientRecord);
+    base.records = std::min(whole, records::kMaxClients);
+    base.full = !base.writable || base.records >= records::kMaxClients;
+    base.bytes.assign(static_cast<std::size_t>(base.records) * kClientRecord, '\0');
+    for (std::int64_t first = 0; first < base.records; first += kBlockRecords) {
+        if (stop.stop_requested()) {
+            return base;
+        }
+        const std::int64_t n = std::min(kBlockRecords, base.records - first);
+        const std::size_t at = static_cast<std::size_t>(first) * kClientRecord;
+        file.read_at(at, base.bytes.data() + at, static_cast<std::size_t>(n) * kClientRecord);
+    }
+    check_base_records(base, problems);
     return base;
 }
 

@@ -60,6 +60,7 @@ CheckReport check_folder(const records::Folder& folder, double today, std::stop_
     try {
         require_folder(folder);
         const parts::Survey survey = parts::survey(folder);
+        parts::check_pending(folder, survey, problems);
         parts::check_entries(survey, problems);
         const auto levels = parts::read_level_files(folder, survey);
         parts::check_level_files(levels, today, problems);

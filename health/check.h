@@ -13,10 +13,13 @@
 // - the packages: not 1064 bytes, a client card that differs from every base record naming the package, or no
 //   base record naming it at all (still a sale: only the member can judge it). Records 4 to 7 of a package are the
 //   member's chain when it was written and may rightly differ from today's level file, so they are not looked at;
-// - the entries: the program's temporary files left by an interrupted write, anything in keys or clients (or named
-//   like a program file in the working folder) that is not a regular file, a folder or a link named like a
-//   package, which is not present and so is in the way of the next package number; keys or clients themselves
-//   not being folders.
+// - what an ended run left half done: each of the program's intent records as the operation it describes, and the
+//   program's other temporary files ("~ladderwise-" names), all of which the opening of the folder finishes, undoes
+//   or removes (workflow/opening.h); a check writes nothing and only says so;
+// - the entries: names like temporary files that are not the program's (".tmp~", ".old~", ".new~", which earlier
+//   versions used), anything in keys or clients (or named like a program file in the working folder) that is not a
+//   regular file, a link named like a package, a folder named like one, which is in the way of the next package
+//   number; keys or clients themselves not being folders.
 #pragma once
 
 #include "health/problem.h"

@@ -59,10 +59,15 @@ struct BaseFacts {
     records::ContactCard card(std::int64_t record) const;
 };
 
+// The length of a base: a fragment past the last whole record, more records than a base may hold.
+void check_base_length(std::uint64_t length, bool writable, std::vector<Problem>& problems);
+// Each record of base.bytes (base.records of them): its Number, Level, PackagePath and Name; fills by_path, by_name.
+void check_base_records(BaseFacts& base, std::vector<Problem>& problems);
 BaseFacts check_client_base(const records::Folder& folder, const Survey& survey, const std::stop_token& stop,
                             std::vector<Problem>& problems);
 void check_packages(const records::Folder& folder, const Survey& survey, const BaseFacts& base,
                     const std::stop_token& stop, std::vector<Problem>& problems);
 void check_entries(const Survey& survey, std::vector<Problem>& problems);
+void check_pending(const records::Folder& folder, const Survey& survey, std::vector<Problem>& problems);
 
 } // namespace health::parts

@@ -4,6 +4,7 @@
 
 #include "health/names.h"
 #include "records/client_base.h"
+#include "records/intent.h"
 #include "records/level_file.h"
 
 namespace health::parts {
@@ -29,18 +30,25 @@ void check_entries(const Survey& survey, std::vector<Problem>& problems) {
             problems.push_back(problem(MessageId::FolderNotAFolder, name));
         }
     }
+    // The program's own names ("~ladderwise-") are the pending operations' part (pending_checks.cpp).
     for (const Entry& entry : survey.root) {
-        if (is_temporary_name(entry.name)) {
-            problems.push_back(problem(MessageId::StaleTemporaryFile, entry.name, Fix::Move));
+        if (records::own_name(entry.name)) {
+            continue;
+        }
+        if (is_stray_temporary_name(entry.name)) {
+            problems.push_back(problem(MessageId::StrayTemporaryName, entry.name, Fix::Move));
         } else if (program_file_name(entry.name) && entry.kind != EntryKind::File) {
             problems.push_back(problem(MessageId::NotARegularFile, entry.name));
         }
     }
     for (const Entry& entry : survey.keys) {
         const std::string path = joined(records::kKeysFolder, entry.name);
-        if (is_temporary_name(entry.name)) {
+        if (records::own_name(entry.name)) {
+            continue;
+        }
+        if (is_stray_temporary_name(entry.name)) {
             problems.push_back(
-                problem(MessageId::StaleTemporaryFile, path, survey.keys_writable() ? Fix::Move : Fix::None));
+                problem(MessageId::StrayTemporaryName, path, survey.keys_writable() ? Fix::Move : Fix::None));
         } else if (entry.kind != EntryKind::File) {
             problems.push_back(problem(MessageId::NotARegularFile, path));
         }
@@ -48,8 +56,14 @@ void check_entries(const Survey& survey, std::vector<Problem>& problems) {
     const Fix move = survey.clients_writable() ? Fix::Move : Fix::None;
     for (const Entry& entry : survey.clients) {
         const std::string path = joined(records::kClientsFolder, entry.name);
-        if (is_temporary_name(entry.name)) {
-            problems.push_back(problem(MessageId::StaleTemporaryFile, path, move));
+        if (records::own_name(entry.name)) {
+            continue;
+        }
+        if (is_stray_temporary_name(entry.name)) {
+            problems.push_back(problem(MessageId::StrayTemporaryName, path, move));
+        } else if (package_name(entry.name) && entry.kind == EntryKind::Link) {
+            // Present or not, it is no package of the program's: one behind it would count as a sale.
+            problems.push_back(problem(MessageId::PackageLink, path, move));
         } else if (package_name(entry.name) && !entry.present) {
             // Not present, so a registration would take its number and then find the name taken.
             problems.push_back(problem(MessageId::PackageNameInTheWay, path, move));

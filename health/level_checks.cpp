@@ -6,9 +6,11 @@
 #include "records/level_file.h"
 #include "records/numbers.h"
 #include "workflow/ordering.h"
+#include "workflow/refresh.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace health::parts {
 
@@ -67,12 +69,13 @@ std::int16_t LevelFacts::order_count() const {
 }
 
 const LevelFacts* master_of(const std::vector<LevelFacts>& levels) {
-    const auto whole = [](const LevelFacts& f) { return f.holds(records::kHolderRecord); };
-    if (!levels.empty() && levels.front().level == 1 && whole(levels.front())) {
-        return &levels.front();
+    std::map<int, bool> whole;
+    for (const LevelFacts& f : levels) {
+        whole[f.level] = f.holds(records::kHolderRecord);
     }
-    const auto it = std::find_if(levels.rbegin(), levels.rend(), whole);
-    return it == levels.rend() ? nullptr : &*it;
+    const auto level = workflow::master_level(whole);
+    const auto it = std::find_if(levels.begin(), levels.end(), [&](const LevelFacts& f) { return f.level == level; });
+    return it == levels.end() ? nullptr : &*it;
 }
 
 std::vector<LevelFacts> read_level_files(const records::Folder& folder, const Survey& survey) {

@@ -58,10 +58,9 @@ std::optional<int> order_file_level(std::string_view name) {
     return n ? level_digit(*n) : std::nullopt;
 }
 
-bool is_temporary_name(std::string_view name) {
+bool is_stray_temporary_name(std::string_view name) {
     constexpr std::string_view suffixes[] = {".tmp~", ".old~", ".new~"};
-    return name.starts_with("~ladderwise-") ||
-           std::any_of(std::begin(suffixes), std::end(suffixes),
+    return std::any_of(std::begin(suffixes), std::end(suffixes),
                        [&](std::string_view suffix) { return name.size() > suffix.size() && name.ends_with(suffix); });
 }
 

@@ -19,9 +19,9 @@ std::optional<int> level_file_level(std::string_view name);
 std::optional<PackageName> package_name(std::string_view name);
 // "level<N>.txt", N from 1 to 7.
 std::optional<int> order_file_level(std::string_view name);
-// A name the program's writes use for a file on its way in or out: "<file>.tmp~", "<file>.old~", "<file>.new~",
-// or one starting "~ladderwise-". Nothing else ending in "~" is the program's.
-bool is_temporary_name(std::string_view name);
+// A name like those of temporary files, "<file>.tmp~", "<file>.old~", "<file>.new~", which the program does not
+// give its own files (earlier versions did): the member's, never removed or put in place by the program.
+bool is_stray_temporary_name(std::string_view name);
 
 // The PackagePath a base record stores for a package: its path fitted to the 20 characters of the field, padded
 // with spaces or cut (from package 1000 on, the cut takes the end of ".lvk" and then digits).

@@ -17,7 +17,8 @@ void check_packages(const records::Folder& folder, const Survey& survey, const B
                     const std::stop_token& stop, std::vector<Problem>& problems) {
     std::vector<PackageName> packages;
     for (const Entry& entry : survey.clients) {
-        if (const auto package = package_name(entry.name); package && entry.present) {
+        // A link is told as such (entry_checks.cpp), not as the package it is not.
+        if (const auto package = package_name(entry.name); package && entry.present && entry.kind == EntryKind::File) {
             packages.push_back(*package);
         }
     }

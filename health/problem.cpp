@@ -15,6 +15,8 @@ messages::Message fix_message(const Problem& problem) {
         return {.id = MessageId::FixCopyCard, .entry = problem.what.entry};
     case Fix::AddRecord:
         return {.id = MessageId::FixAddRecord};
+    case Fix::AtStart:
+        return {.id = MessageId::FixAtStart};
     }
     return {.id = MessageId::FixNone};
 }

@@ -15,6 +15,8 @@ enum class Fix {
     CutFragment, // the trailing fragment of the client base: cut into recovered\base-tail-<time>.bin
     CopyCard,    // record 3 of a level file brought into line as the refresh does; the old file kept in recovered
     AddRecord,   // a base record for a whole package that no record names: added when the member confirms
+    AtStart,     // what an ended run left half done, or its temporary file: the opening of the folder finishes,
+                 // undoes or removes it (workflow/opening.h), the repair's included, before anything else
 };
 
 struct Problem {

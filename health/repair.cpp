@@ -46,6 +46,7 @@ public:
     void fix(const Problem& problem) {
         switch (problem.fix) {
         case Fix::None:
+        case Fix::AtStart:
             return;
         case Fix::Move:
             move(problem);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace messages {
 
@@ -28,6 +29,7 @@ enum class MessageId {
     RegistrationFinished, // path: the package of a registration that an ended run had not finished
     OrderFinished,        // path: the order file of an order that an ended run had not finished
     RestoreFinished,      // a restore from a backup that an ended run had not finished
+    RestoreUndone,        // a restore from a backup that an ended run left half done, undone
     LevelFileRepaired,    // path: a damaged level file that got the own card back
     BaseTooLong,          // number: the records read of a client base longer than the format allows
     NoGuard,              // path: the working folder; reason: why its lock file cannot be made
@@ -65,11 +67,20 @@ enum class MessageId {
     PackageSize,           // number: the package's length
     PackageCardDiffers,    // number: the base record
     PackageWithoutRecord,
-    StaleTemporaryFile,
+    RecordWithoutPackage, // number: the base record; entry: the package it names, which is missing
+    PackagesWithoutBase,
+    StrayTemporaryName,
+    PendingRegistration, // entry: the package of a registration an ended run left half done
+    PendingOrder,        // entry: the order file of an order an ended run left half done
+    PendingRestore,      // a restore from a backup that an ended run left half done
+    PendingOperation,    // an operation of the program that an ended run left half done
+    ProgramLeftover,     // a temporary file of the program's own, left by a write cut short
+    PackageLink,         // a link named like a package: the program writes no package as a link
     PackageNameInTheWay,
     NotARegularFile,
     FixNone,
     FixMove,
+    FixAtStart, // the next start finishes what an ended run left (a repair does so first)
     FixCutFragment,
     FixCopyCard, // entry: the level file the card comes from
     FixAddRecord,
@@ -104,8 +115,23 @@ enum class MessageId {
     BackupDone,
     BackupNothingToSave,
     RestoreQuestion,
-    RestoreDone,          // entry: the safety backup
-    RestoreDoneNoSafety,  //
+    RestoreDone,               // entry: the safety backup
+    RestoreDoneNoSafety,       //
+    RestoreChanges,            // path: the archive; details: what the restore would change
+    RestoreAddsLevels,         // entry: the levels, "3, 4"
+    RestoreReplacesLevels,     // entry: the levels whose files change
+    RestoreRemovesLevels,      // entry: the levels
+    RestoreAddsPackages,       // number: how many
+    RestoreReplacesPackages,   // number: how many
+    RestoreRemovesPackages,    // number: how many
+    RestoreAddsBase,           // number: the records of the archive's base
+    RestoreReplacesBase,       // number: the records of the base now; entry: of the archive's
+    RestoreRemovesBase,        // number: the records of the base now
+    RestoreAddsOrderFiles,     // entry: the order files
+    RestoreReplacesOrderFiles, // entry: the order files
+    RestoreRemovesOrderFiles,  // entry: the order files
+    RestoreChangesNothing,
+    RestoreSafetyBackup,  // path: the folder the safety backup goes into
     ArchiveNotAnArchive,  //
     ArchiveDamaged,       // reason: libzip's words
     ArchiveUnsafeName,    //
@@ -118,6 +144,7 @@ enum class MessageId {
     ArchiveBadChecksum,   //
     ArchiveUnsupported,   //
     ArchiveEmpty,         //
+    ArchiveUnsound,       // path: the archive; details: what is wrong with its files, as a check says it
     BackupFileTooLarge,   // reason: the sizes
     BackupTooManyFiles,   // reason: the count
     BackupMismatch,       //
@@ -176,11 +203,13 @@ enum class MessageId {
     NoticeNextOrder,   // number: the level to order; entry: the first day of the next order, in words
     NoticeOrderOpen,   // number: the level to order, possible again from today
     // The command line could not run.
-    FolderMissing,      // path: the working folder
-    FolderLocked,       // path: the working folder
-    CannotLockFolder,   // path: the working folder; reason
-    NoBackupPlaceGiven, // the environment names no folder for automatic backups
-    CannotWriteOutput,  // reason: why standard output took no more
+    FolderMissing,         // path: the working folder
+    FolderLocked,          // path: the working folder
+    FolderBusyWithCommand, // path: the working folder; entry: the command that holds it
+    FolderBusy,            // path: the working folder, held by a program that does not say what it is
+    CannotLockFolder,      // path: the working folder; reason
+    NoBackupPlaceGiven,    // the environment names no folder for automatic backups
+    CannotWriteOutput,     // reason: why standard output took no more
     // Wrong arguments. reason: the argument concerned, as given.
     NoCommand,
     UnknownCommand,
@@ -205,6 +234,9 @@ struct Message {
     std::int64_t number = 0; // a count, a number of days, a level, a width or a line
     std::string reason{};    // why the system refused a call, in the system's words (UTF-8); an argument as given
     std::string entry{};     // a second file, an archive's entry or a stored name the message is about (UTF-8)
+    // What the message lists under it, each told on a line of its own: what a restore would change, what is
+    // wrong with an archive's files.
+    std::vector<Message> details{};
 
     friend bool operator==(const Message&, const Message&) = default;
 };

@@ -142,4 +142,18 @@ void ClientBase::take_back(const FreeSlot& slot) {
     records_.flush();
 }
 
+ClientBaseBytes read_client_base_bytes(const Folder& folder) {
+    ClientBaseBytes read;
+    if (!exists_any(folder, kClientBasePath)) {
+        return read;
+    }
+    const File file = File::open(folder, kClientBasePath, OpenMode::ReadOnly);
+    constexpr std::uint64_t kMost = static_cast<std::uint64_t>(kMaxClients) * kClientRecord;
+    const std::uint64_t size = file.size();
+    read.too_long = size > kMost;
+    read.bytes.resize(static_cast<std::size_t>(std::min(size, kMost)));
+    read.bytes.resize(file.read_at(0, read.bytes.data(), read.bytes.size()));
+    return read;
+}
+
 } // namespace records

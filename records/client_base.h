@@ -68,6 +68,15 @@ struct FreeSlot {
     std::uint64_t length = 0;
 };
 
+// The base's bytes for a reader that neither opens it for writing nor creates it: at most kMaxClients records'
+// worth, as every reader of the program takes them, the rest of a longer file never read (too_long says it is
+// there); empty when there is no base.lvk. Throws FileError when it cannot be read.
+struct ClientBaseBytes {
+    std::string bytes;
+    bool too_long = false;
+};
+ClientBaseBytes read_client_base_bytes(const Folder& folder);
+
 class ClientBase {
 public:
     // A missing base.lvk is created empty. Several handles may be open on the file at once. For writing: a

@@ -1,8 +1,56 @@
 #include "records/file_replacement.h"
 
+#include "records/hash.h"
+#include "records/intent.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
 #include <utility>
 
 namespace records {
+
+namespace {
+
+constexpr std::string_view kTemporary = ".tmp";
+
+// ".<8 hex digits of the target's name>.tmp": what ties a temporary file to the target it was written for.
+std::string tagged_suffix(std::string_view target) {
+    const std::string name(target.substr(target.find_last_of("\\/") + 1));
+    return "." + hex_digits(fnv1a_64(listing_form(name)), 8) + std::string(kTemporary);
+}
+
+bool hex(std::string_view digits) {
+    return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// "~ladderwise-" and 16 hex digits, then exactly the suffix.
+bool temporary_for(std::string_view name, std::string_view suffix) {
+    const std::string_view prefix = kOwnPrefix;
+    return name.size() == prefix.size() + 16 + suffix.size() && name.starts_with(prefix) && name.ends_with(suffix) &&
+           hex(name.substr(prefix.size(), 16));
+}
+
+// "~ladderwise-", 16 hex digits, "." and the 8 hex digits of any target's tag, ".tmp".
+bool temporary_for_any(std::string_view name) {
+    const std::string_view prefix = kOwnPrefix;
+    if (name.size() != prefix.size() + 16 + 1 + 8 + kTemporary.size() || !name.starts_with(prefix) ||
+        !name.ends_with(kTemporary)) {
+        return false;
+    }
+    const std::string_view rest = name.substr(prefix.size());
+    return hex(rest.substr(0, 16)) && rest[16] == '.' && hex(rest.substr(17, 8));
+}
+
+template <class Ours> void remove_abandoned(const Folder& folder, std::string_view in, Ours&& ours) {
+    for (const Entry& entry : list_entries(folder, in)) {
+        if (entry.kind == EntryKind::File && ours(entry.name)) {
+            remove_if_abandoned(folder, in.empty() ? entry.name : std::string(in) + "\\" + entry.name);
+        }
+    }
+}
+
+} // namespace
 
 std::string folder_of(std::string_view relative) {
     const auto cut = relative.find_last_of("\\/");
@@ -24,13 +72,14 @@ void write_whole_file(const Folder& folder, std::string_view relative, std::stri
     }
 }
 
-StagedFile::StagedFile(const Folder& folder, std::string target, std::string_view content)
+StagedFile::StagedFile(const Folder& folder, std::string target, std::string_view content, Leftovers leftovers)
     : folder_(folder), target_(std::move(target)) {
     if (const auto kind = entry_kind(folder_, target_); kind && *kind != EntryKind::File) {
         throw FileError::refused(target_, FileAction::Write,
                                  *kind == EntryKind::Link ? Obstacle::Link : Obstacle::NotAFile);
     }
-    File file = File::create_temporary(folder_, folder_of(target_), ".tmp");
+    File file = File::create_temporary(folder_, folder_of(target_),
+                                       leftovers == Leftovers::NextWrite ? tagged_suffix(target_) : kTemporary);
     temporary_ = file.path();
     try {
         file.write_at(0, content.data(), content.size());
@@ -41,10 +90,14 @@ StagedFile::StagedFile(const Folder& folder, std::string target, std::string_vie
         best_effort([&] { remove_file(folder_, temporary_); });
         throw;
     }
+    if (!renames_need_closed_files()) {
+        file_.emplace(std::move(file));
+    }
 }
 
 StagedFile::~StagedFile() {
     if (!placed_) {
+        file_.reset();
         best_effort([&] { remove_file(folder_, temporary_); });
     }
 }
@@ -52,6 +105,16 @@ StagedFile::~StagedFile() {
 void StagedFile::place() {
     rename_file(folder_, temporary_, target_);
     placed_ = true;
+    file_.reset();
+}
+
+bool StagedFile::place_if_free(std::string target) {
+    target_ = std::move(target);
+    placed_ = rename_if_free(folder_, temporary_, target_);
+    if (placed_) {
+        file_.reset();
+    }
+    return placed_;
 }
 
 void replace_file(const Folder& folder, std::string_view relative, std::string_view content) {
@@ -68,6 +131,59 @@ void replace_file(const Folder& folder, std::string_view relative, std::string_v
         }
         throw FileError(std::string(relative), action, error.code(), error.reason());
     }
+}
+
+std::optional<NamedPlace> named_place(const std::filesystem::path& target) {
+    const std::filesystem::path name = target.filename();
+    if (name.empty() || name == "." || name == "..") {
+        return std::nullopt;
+    }
+    const std::filesystem::path parent =
+        target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+    std::string narrow;
+    try {
+        narrow = name.string();
+    } catch (const std::exception&) {
+        return std::nullopt; // a name the narrow form cannot hold (Windows)
+    }
+    NamedPlace place{Folder(parent), narrow};
+    // The file layer takes "\" as a separator and names in the narrow form: a name it would read as another file
+    // is refused rather than written elsewhere.
+    if (place.folder.native(place.name) != parent / name) {
+        return std::nullopt;
+    }
+    return place;
+}
+
+void remove_abandoned_temporaries(const Folder& folder, std::string_view target) {
+    const std::string suffix = tagged_suffix(target);
+    remove_abandoned(folder, folder_of(target), [&](std::string_view name) { return temporary_for(name, suffix); });
+}
+
+void remove_abandoned_temporaries_in(const Folder& folder, std::string_view relative_folder) {
+    remove_abandoned(folder, relative_folder, temporary_for_any);
+}
+
+messages::Outcome save_file(const std::filesystem::path& target, std::string_view content) {
+    const std::string shown = utf8_path(target);
+    const auto place = named_place(target);
+    if (!place) {
+        return outcome_of(FileError(shown, FileAction::Create, EINVAL, std::generic_category().message(EINVAL)));
+    }
+    try {
+        remove_abandoned_temporaries(place->folder, place->name);
+        StagedFile staged(place->folder, place->name, content, Leftovers::NextWrite);
+        staged.place();
+        sync_folder(place->folder, "");
+    } catch (const FileError& error) {
+        // Told of the member's file, whichever step failed: the temporary file is the program's business.
+        const FileAction action = error.action() == FileAction::SyncFolder ? FileAction::Flush : error.action();
+        if (error.obstacle() != Obstacle::None) {
+            return outcome_of(FileError::refused(shown, action, error.obstacle()));
+        }
+        return outcome_of(FileError(shown, action, error.code(), error.reason()));
+    }
+    return messages::Outcome::done();
 }
 
 std::optional<std::string> read_bounded(const Folder& folder, std::string_view relative, std::uint64_t limit) {

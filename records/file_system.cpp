@@ -10,6 +10,10 @@
 
 namespace records {
 
+std::string unpredictable_own_name(std::string_view suffix) {
+    return detail::unpredictable_name(suffix);
+}
+
 FileError::FileError(std::string path, FileAction action, int code, std::string reason)
     : std::runtime_error(path + ": " + reason), path_(std::move(path)), action_(action), code_(code),
       reason_(std::move(reason)) {}

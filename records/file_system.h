@@ -76,6 +76,8 @@ public:
     static File open(const Folder& folder, std::string_view relative, OpenMode mode);
     // A new file under an unpredictable name "~ladderwise-<16 hex digits><suffix>" in the folder (the working
     // folder itself for ""), created exclusively, so that nothing planted under a guessed name is ever written.
+    // It is held while it stays open: remove_if_abandoned leaves it alone (POSIX: an exclusive flock; Windows:
+    // it is opened without letting others delete it).
     static File create_temporary(const Folder& folder, std::string_view relative_folder, std::string_view suffix);
 
     File(File&& other) noexcept;
@@ -136,6 +138,16 @@ void remove_folder(const Folder& folder, std::string_view relative);
 void remove_file(const Folder& folder, std::string_view relative);
 // One rename, which replaces the target when it exists; both names in the same folder or not.
 void rename_file(const Folder& folder, std::string_view from, std::string_view to);
+// A name "~ladderwise-<16 hex digits><suffix>" drawn from the system's random source, for an entry to be renamed
+// to (create_temporary makes a file under such a name at once).
+std::string unpredictable_own_name(std::string_view suffix);
+// One rename that never replaces anything: false, with nothing changed, when an entry of the target's name exists.
+bool rename_if_free(const Folder& folder, std::string_view from, std::string_view to);
+// Whether a file must be closed before it is renamed (Windows) or may stay open, and held, until it is (POSIX).
+bool renames_need_closed_files();
+// Removes a temporary file of the program's own that no running writer holds any more (one a killed run left);
+// false, with nothing changed, while a writer still holds it, or when it is gone or not an ordinary file.
+bool remove_if_abandoned(const Folder& folder, std::string_view relative);
 // The names of a folder (the working folder itself for "") on the disk: what was created, renamed or removed in it
 // survives a power cut once this returns.
 void sync_folder(const Folder& folder, std::string_view relative_folder);

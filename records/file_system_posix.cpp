@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -206,6 +207,8 @@ File File::create_temporary(const Folder& folder, std::string_view relative_fold
         const std::string name = path.substr(prefix.empty() ? 0 : prefix.size() + 1);
         const int fd = ::openat(at.get(), name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) {
+            // Only another flock on the same file can meet this one, and nothing else takes one on a fresh name.
+            ::flock(fd, LOCK_EX | LOCK_NB);
             File file(path, fd);
             record_open(folder, file.path_, file.serial_);
             return file;
@@ -507,6 +510,63 @@ void rename_file(const Folder& folder, std::string_view from, std::string_view t
         fail(to, FileAction::Rename, errno);
     }
     record_name(journal::StepKind::Rename, folder, from, to);
+}
+
+bool rename_if_free(const Folder& folder, std::string_view from, std::string_view to) {
+    fault::check(to, FileAction::Rename);
+    const Place source = place_of(folder, from, FileAction::Rename);
+    const Place target = place_of(folder, to, FileAction::Rename);
+    if (::renameat2(source.folder.get(), source.name.c_str(), target.folder.get(), target.name.c_str(),
+                    RENAME_NOREPLACE) != 0) {
+        const int code = errno;
+        if (code == EEXIST) {
+            return false;
+        }
+        if (code != EINVAL && code != ENOSYS) {
+            fail(to, FileAction::Rename, code);
+        }
+        // A file system without the flag (some network and FUSE ones): a second name, which never replaces
+        // anything, then the first one removed.
+        if (::linkat(source.folder.get(), source.name.c_str(), target.folder.get(), target.name.c_str(), 0) != 0) {
+            if (errno == EEXIST) {
+                return false;
+            }
+            fail(to, FileAction::Rename, errno);
+        }
+        if (::unlinkat(source.folder.get(), source.name.c_str(), 0) != 0) {
+            const int unlinked = errno;
+            ::unlinkat(target.folder.get(), target.name.c_str(), 0);
+            fail(to, FileAction::Rename, unlinked);
+        }
+    }
+    record_name(journal::StepKind::Rename, folder, from, to);
+    return true;
+}
+
+bool renames_need_closed_files() {
+    return false;
+}
+
+bool remove_if_abandoned(const Folder& folder, std::string_view relative) {
+    fault::check(relative, FileAction::Remove);
+    const Place place = place_of(folder, relative, FileAction::Remove);
+    const Descriptor file(
+        ::openat(place.folder.get(), place.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return false;
+    }
+    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+        return false; // a writer holds it, or the file system takes no such lock: then it is not known to be dead
+    }
+    if (::unlinkat(place.folder.get(), place.name.c_str(), 0) != 0) {
+        if (errno == ENOENT) {
+            return false;
+        }
+        fail(relative, FileAction::Remove, errno);
+    }
+    record_name(journal::StepKind::Remove, folder, relative);
+    return true;
 }
 
 void sync_folder(const Folder& folder, std::string_view relative_folder) {

@@ -168,9 +168,10 @@ File File::create_temporary(const Folder& folder, std::string_view relative_fold
     fault::check(path, FileAction::Create);
     check_folder(folder, relative_folder, FileAction::Create);
     for (int attempt = 0;; ++attempt) {
-        const HANDLE h = ::CreateFileW(folder.native(path).c_str(), GENERIC_READ | GENERIC_WRITE,
-                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
-                                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        // Without FILE_SHARE_DELETE: while it is open, nobody can delete it (remove_if_abandoned relies on that).
+        const HANDLE h =
+            ::CreateFileW(folder.native(path).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                          nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (h != INVALID_HANDLE_VALUE) {
             File file(path, reinterpret_cast<std::intptr_t>(h));
             record_open(folder, file.path_, file.serial_);
@@ -458,6 +459,45 @@ void rename_file(const Folder& folder, std::string_view from, std::string_view t
         fail(to, FileAction::Rename, ::GetLastError());
     }
     record_name(journal::StepKind::Rename, folder, from, to);
+}
+
+bool rename_if_free(const Folder& folder, std::string_view from, std::string_view to) {
+    fault::check(to, FileAction::Rename);
+    check_parents(folder, from, FileAction::Rename);
+    check_parents(folder, to, FileAction::Rename);
+    if (!::MoveFileExW(folder.native(from).c_str(), folder.native(to).c_str(), MOVEFILE_WRITE_THROUGH)) {
+        const DWORD code = ::GetLastError();
+        if (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS) {
+            return false;
+        }
+        fail(to, FileAction::Rename, code);
+    }
+    record_name(journal::StepKind::Rename, folder, from, to);
+    return true;
+}
+
+bool renames_need_closed_files() {
+    return true;
+}
+
+bool remove_if_abandoned(const Folder& folder, std::string_view relative) {
+    fault::check(relative, FileAction::Remove);
+    check_parents(folder, relative, FileAction::Remove);
+    const DWORD attributes = ::GetFileAttributesW(folder.native(relative).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES ||
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
+        return false;
+    }
+    // A writer's temporary file is open without FILE_SHARE_DELETE: the system refuses to delete it.
+    if (!::DeleteFileW(folder.native(relative).c_str())) {
+        const DWORD code = ::GetLastError();
+        if (code == ERROR_SHARING_VIOLATION || code == ERROR_ACCESS_DENIED || missing(code)) {
+            return false;
+        }
+        fail(relative, FileAction::Remove, code);
+    }
+    record_name(journal::StepKind::Remove, folder, relative);
+    return true;
 }
 
 void sync_folder(const Folder& folder, std::string_view relative_folder) {

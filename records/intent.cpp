@@ -1,5 +1,7 @@
 #include "records/intent.h"
 
+#include "records/hash.h"
+
 #include <charconv>
 
 namespace records {
@@ -8,15 +10,6 @@ namespace {
 
 constexpr std::string_view kMagic = "ladderwise intent 1\n";
 constexpr char kDigits[] = "0123456789abcdef";
-
-std::uint64_t fnv1a(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
 
 std::string hex(std::string_view bytes) {
     std::string out;
@@ -69,13 +62,7 @@ bool field_name(std::string_view name) {
 }
 
 std::string check_line(std::string_view before) {
-    std::uint64_t hash = fnv1a(before);
-    std::string digits(16, '0');
-    for (int i = 15; i >= 0; --i) {
-        digits[static_cast<std::size_t>(i)] = kDigits[hash & 0xF];
-        hash >>= 4;
-    }
-    return "check " + digits + "\n";
+    return "check " + hex_digits(fnv1a_64(before)) + "\n";
 }
 
 } // namespace

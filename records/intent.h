@@ -21,13 +21,13 @@ namespace records {
 inline constexpr const char* kOwnPrefix = "~ladderwise-";
 inline constexpr const char* kIntentSuffix = ".intent";
 inline constexpr const char* kTemporarySuffix = ".tmp";
-// An intent record is a few kilobytes at most; anything longer is not one.
-inline constexpr std::uint64_t kMaxIntentBytes = 64 * 1024;
+// An intent record is a few kilobytes, a restore's a line for each of up to twice 65536 files; anything longer is
+// not one.
+inline constexpr std::uint64_t kMaxIntentBytes = 32ull << 20;
 
 // Every record names its operation in this field.
 inline constexpr const char* kOperationField = "operation";
-// The operation of a restore from a backup (backups/restore.cpp), which has no fields of its own: from its
-// record on, every "<file>.new~" is to be renamed over its file and every "<file>.old~" removed.
+// The operation of a restore from a backup (workflow/restoring.h, which says what its record holds).
 inline constexpr const char* kRestoreOperation = "restore";
 
 struct Intent {

@@ -544,4 +544,16 @@ messages::Result<ClientIndex> index_clients(const records::ClientBase& base) {
     }
 }
 
+messages::Result<BaseIndex> read_client_index(const records::Folder& folder) {
+    messages::Result<BaseIndex> read;
+    try {
+        const records::ClientBaseBytes base = records::read_client_base_bytes(folder);
+        read.value.index = ClientIndex::from_bytes(base.bytes);
+        read.value.too_long = base.too_long;
+    } catch (const records::FileError& error) {
+        read.failure = records::outcome_of(error);
+    }
+    return read;
+}
+
 } // namespace tools

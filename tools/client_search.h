@@ -110,4 +110,12 @@ private:
 // The index of the base for a window: an empty one and the failure when the base cannot be read.
 messages::Result<ClientIndex> index_clients(const records::ClientBase& base);
 
+// The client base indexed as a reader that writes nothing takes it: without a base.lvk, no clients (none is made);
+// at most the records a base may hold, too_long when the file holds more. Failed when it cannot be read.
+struct BaseIndex {
+    ClientIndex index;
+    bool too_long = false;
+};
+messages::Result<BaseIndex> read_client_index(const records::Folder& folder);
+
 } // namespace tools

@@ -19,13 +19,8 @@ using messages::MessageId;
 
 namespace {
 
-std::string utf8(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 QString shown(const std::filesystem::path& path) {
-    return QDir::toNativeSeparators(QString::fromStdString(utf8(path)));
+    return QDir::toNativeSeparators(QString::fromStdString(records::utf8_path(path)));
 }
 
 // The wait cursor while the work runs on this thread.
@@ -55,7 +50,8 @@ void back_up_now(QWidget* parent, const records::Folder& folder, double now) {
     } else if (result.archive.empty()) {
         show_message(parent, messages::Message{.id = MessageId::BackupNothingToSave});
     } else {
-        show_message(parent, messages::Message{.id = MessageId::BackupDone, .path = utf8(result.archive)});
+        show_message(parent,
+                     messages::Message{.id = MessageId::BackupDone, .path = records::utf8_path(result.archive)});
     }
 }
 
@@ -63,32 +59,45 @@ bool restore_from_backup(QWidget* parent, const records::Folder& folder, double 
     const auto place = backups_folder(folder);
     const QString chosen =
         ask_open_file(parent, QCoreApplication::translate("windows::BackupActions", "Восстановить из резервной копии"),
-                      place ? QString::fromStdString(utf8(*place)) : QString(),
+                      place ? QString::fromStdString(records::utf8_path(*place)) : QString(),
                       QCoreApplication::translate("windows::BackupActions", "Резервные копии (*.zip)"));
     if (chosen.isEmpty()) {
         return false;
     }
     const std::filesystem::path archive(chosen.toStdU16String());
-    if (!ask_yes_no(parent, message_text({.id = MessageId::RestoreQuestion, .path = utf8(archive)}))) {
-        return false;
-    }
     // The safety backup goes where the backups go; without such a place, beside the archive restored.
     const std::filesystem::path safety = place ? *place : archive.parent_path();
+    // A damaged or foreign archive is refused before the member is asked; the question says what will change.
+    const backups::RestorePlan plan = [&] {
+        const Busy busy;
+        const FolderGuard reading;
+        return backups::plan_restore(folder, archive, safety);
+    }();
+    if (!plan.ok()) {
+        show_message(parent, backups::message_of(*plan.error));
+        return false;
+    }
+    if (!ask_yes_no(parent, message_text({.id = MessageId::RestoreQuestion,
+                                          .path = records::utf8_path(archive),
+                                          .details = plan.changes}))) {
+        return false;
+    }
     const backups::RestoreResult result = [&] {
         const Busy busy;
         const FolderGuard writing;
-        return backups::restore_backup(folder, archive, safety, now);
+        return backups::restore_backup(folder, plan, safety, now);
     }();
     if (!result.ok()) {
         show_message(parent, backups::message_of(*result.error));
         return false;
     }
     if (result.safety_backup.empty()) {
-        show_message(parent, messages::Message{.id = MessageId::RestoreDoneNoSafety, .path = utf8(archive)});
+        show_message(parent,
+                     messages::Message{.id = MessageId::RestoreDoneNoSafety, .path = records::utf8_path(archive)});
     } else {
         show_message(parent, messages::Message{.id = MessageId::RestoreDone,
-                                               .path = utf8(archive),
-                                               .entry = utf8(result.safety_backup)});
+                                               .path = records::utf8_path(archive),
+                                               .entry = records::utf8_path(result.safety_backup)});
     }
     return true;
 }

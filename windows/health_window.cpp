@@ -127,7 +127,8 @@ void HealthWindow::show_report() {
             item->setToolTip(cells[column]);
             problems_->setItem(row, column, item);
         }
-        fixable = fixable || problem.fix != health::Fix::None;
+        // What the next start finishes is not the button's to do: the window's start has already tried it.
+        fixable = fixable || (problem.fix != health::Fix::None && problem.fix != health::Fix::AtStart);
     }
     problems_->setCurrentItem(nullptr);
     repair_->setEnabled(fixable);

@@ -15,8 +15,8 @@
 #include "windows/your_profit.h"
 
 #include "records/contact_card.h"
+#include "workflow/opening.h"
 #include "workflow/ordering.h"
-#include "workflow/recovery.h"
 #include "workflow/refresh.h"
 #include "workflow/registration.h"
 #include "workflow/startup.h"
@@ -251,38 +251,33 @@ void MainForm::set_tab_order() {
     set_tab_chain(chain);
 }
 
-namespace {
-// The working folder as the member knows it: its full path.
-std::string shown_folder(const records::Folder& folder) {
-    std::error_code no_current_folder;
-    const std::filesystem::path full = std::filesystem::absolute(folder.root(), no_current_folder);
-    const std::u8string text = (no_current_folder ? folder.root() : full).lexically_normal().u8string();
-    return std::string(text.begin(), text.end());
-}
-} // namespace
-
 bool MainForm::load(int splash_wait_ms) {
-    // Before the splash and before anything is made: a second window ends at once, having written nothing.
-    lock_.emplace(records::FolderLock::try_acquire(folder_));
-    if (lock_->state() == records::FolderLock::State::HeldElsewhere) {
-        show_message(nullptr, {.id = messages::MessageId::SecondWindow, .path = shown_folder(folder_)});
+    // The lock before the splash and before anything is made: a second window ends at once, having written
+    // nothing. Then the rest of the opening every face runs, and what it tells.
+    workflow::OpeningPlan plan;
+    plan.make_folders = true;
+    plan.unguarded = true;
+    plan.go_on_failing = true;
+    plan.check_base = true;
+    plan.scan = true;
+    workflow::OpenedFolder opened = workflow::lock_working_folder(folder_, plan);
+    if (!opened.go()) {
+        show_message(nullptr, *opened.stop->message);
         return false;
     }
+    lock_ = std::move(opened.lock);
     show_splash(splash_wait_ms);
     show();
-    if (lock_->state() == records::FolderLock::State::Unavailable) {
-        tell_once({.id = messages::MessageId::NoGuard, .path = shown_folder(folder_), .reason = lock_->reason()});
+    workflow::finish_opening(folder_, plan, opened);
+    for (const messages::Outcome& note : opened.notes) {
+        if (note.kind == messages::Outcome::Kind::Failed) {
+            report(this, note);
+        } else {
+            tell_once(*note.message);
+        }
     }
-    report(this, workflow::create_folders(folder_));
-    const auto recovered = workflow::recover_folder(folder_);
-    for (const auto& message : recovered.told) {
-        show_message(this, message);
-    }
-    report(this, recovered.failure);
-    report(this, workflow::check_client_base(folder_));
-    const auto scan = workflow::startup_scan(folder_, session_);
-    show_held_levels(scan.loaded, false);
-    report(this, scan.failure);
+    session_ = opened.session;
+    show_held_levels(opened.scan.loaded, false);
     refresh();
     service_after_load();
     tracker_.start_up_finished();

@@ -1,5 +1,6 @@
-// Files the member saves outside the working folder (exports, PDF): written whole to a temporary file beside the
-// target, flushed to the disk and renamed into place, so the target is always the old file or the new one whole.
+// Files the member saves outside the working folder (exports, PDF, pictures), through the core's one door of
+// whole files (records/file_replacement.h): the target is always the old file or the new one whole, after a
+// failure, a kill or a power cut, and keeps its permission bits.
 #pragma once
 
 #include <QByteArray>

@@ -1,11 +1,14 @@
 #include "windows/statistics.h"
 
+#include "windows/saved_file.h"
+
 #include "windows/appearance.h"
 #include "windows/chart_look.h"
 #include "windows/language.h"
 #include "windows/message_box.h"
 
 #include <QAreaSeries>
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
@@ -22,7 +25,6 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -484,18 +486,16 @@ bool Statistics::save_image(const QString& path) {
         painter.drawPixmap(0, 0, left);
         painter.drawPixmap(left.width(), 0, right);
     }
-    QSaveFile file(path);
-    QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-    } else if (!image.save(&file, "PNG")) {
-        reason = file.errorString().isEmpty() ? tr("запись PNG не удалась") : file.errorString();
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        reason = file.errorString();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        show_message(this, tr("Не удалось сохранить изображение %1: %2")
+                               .arg(QDir::toNativeSeparators(path), tr("запись PNG не удалась")));
+        return false;
     }
-    if (!reason.isEmpty()) {
-        show_message(this, tr("Не удалось сохранить изображение %1: %2").arg(QDir::toNativeSeparators(path), reason));
+    if (const auto failed = save_whole_file(path, png)) {
+        show_message(this, *failed);
         return false;
     }
     return true;

@@ -59,12 +59,13 @@ std::u32string decode(std::string_view utf8) {
     return out;
 }
 
-// Spaces trimmed at both ends; CR LF, a lone CR and a lone LF all become CR LF, as a box stores a line break.
-std::u32string as_typed(std::u32string_view text) {
-    while (!text.empty() && text.front() == U' ') {
+// Spaces trimmed at both ends when asked; CR LF, a lone CR and a lone LF all become CR LF, as a box stores a line
+// break.
+std::u32string as_typed(std::u32string_view text, Spaces spaces) {
+    while (spaces == Spaces::Trimmed && !text.empty() && text.front() == U' ') {
         text.remove_prefix(1);
     }
-    while (!text.empty() && text.back() == U' ') {
+    while (spaces == Spaces::Trimmed && !text.empty() && text.back() == U' ') {
         text.remove_suffix(1);
     }
     std::u32string out;
@@ -94,11 +95,11 @@ bool keeps_rule(std::u32string_view text, bool multi_line) {
 
 } // namespace
 
-TypedContact typed_contact(const std::array<std::string, 6>& utf8) {
+TypedContact typed_contact(const std::array<std::string, 6>& utf8, Spaces spaces) {
     TypedContact typed;
     for (const Field f : records::kCardFields) {
         const auto i = static_cast<std::size_t>(f);
-        std::u32string text = as_typed(decode(utf8[i]));
+        std::u32string text = as_typed(decode(utf8[i]), spaces);
         const std::size_t width = records::field_width(f);
         if (text.size() > width) {
             typed.longer[i] = true;
@@ -128,16 +129,6 @@ std::int64_t ImportPlan::registering() const {
         n += c.registers ? 1 : 0;
     }
     return n;
-}
-
-std::string read_client_base_bytes(const Folder& folder) {
-    if (!records::exists_any(folder, records::kClientBasePath)) {
-        return {};
-    }
-    const auto file = records::File::open(folder, records::kClientBasePath, records::OpenMode::ReadOnly);
-    std::string bytes(static_cast<std::size_t>(file.size()), '\0');
-    bytes.resize(file.read_at(0, bytes.data(), bytes.size()));
-    return bytes;
 }
 
 namespace {
@@ -215,7 +206,7 @@ ImportPlan plan_import(const Folder& folder, int level, const std::vector<Import
             plan.failure = Outcome::refused({.id = MessageId::LevelNotHeld, .number = level});
             return plan;
         }
-        Registrations registrations(folder, level, read_client_base_bytes(folder));
+        Registrations registrations(folder, level, records::read_client_base_bytes(folder).bytes);
         plan.contacts.reserve(contacts.size());
         for (std::size_t i = 0; i < contacts.size(); ++i) {
             const TypedContact typed = typed_contact(contacts[i].texts);

@@ -35,8 +35,12 @@ struct TypedContact {
     bool outside_rule = false;
 };
 
+// A contact file's texts are trimmed as the windows show every field; what the member types is kept as typed,
+// spaces at its ends included, as a box stores it.
+enum class Spaces { Trimmed, AsTyped };
+
 // utf8: Name, Email1, Email2, ICQ, WMID, Other. Malformed UTF-8 counts as characters outside the rule.
-TypedContact typed_contact(const std::array<std::string, 6>& utf8);
+TypedContact typed_contact(const std::array<std::string, 6>& utf8, Spaces spaces = Spaces::Trimmed);
 
 // "The text of the field is longer than its width": NameTooLong .. OtherTooLong with the field's width.
 messages::Message too_long(records::Field field);
@@ -94,8 +98,5 @@ using ImportProgress = std::function<bool(std::size_t tried)>;
 // the end leaves the files as one after each would). The caller holds the folder lock.
 ImportReport run_import(const records::Folder& folder, Session& session, const ImportPlan& plan,
                         const ImportProgress& progress = {});
-
-// The client base's bytes, read without opening it for writing; empty when there is no base.lvk.
-std::string read_client_base_bytes(const records::Folder& folder);
 
 } // namespace workflow

@@ -129,7 +129,9 @@ std::variant<NextOrder, Outcome> next_order(const Folder& folder, int working_le
 // record naming it, both made to last by one sync of the working folder; from then on the next start finishes the
 // order whatever ends this run. Then the stamp of records 8 and 9, and the one rename over the old order file.
 // A failure here puts the stamp back and removes the temporary file; the intent record goes last, so that if the
-// stamp cannot be put back the next start finishes the order instead of leaving the two disagreeing.
+// stamp cannot be put back the next start finishes the order instead of leaving the two disagreeing. Once the file
+// is in place the working folder is synced before the order is done; a failure of that sync is told, and the
+// record stays for the next start.
 void write_order(const Folder& folder, LevelFile& level_file, int working_level, const std::string& name,
                  const records::StoredText& text, double today, std::int16_t count) {
     const auto before =
@@ -158,6 +160,9 @@ void write_order(const Folder& folder, LevelFile& level_file, int working_level,
         records::best_effort([&] { records::remove_file(folder, intent); });
         throw;
     }
+    // The new name must last before the order is told as done and its record goes: a failure here leaves the
+    // record, so that the next start finishes what a power cut would have taken back.
+    records::sync_folder(folder, "");
     records::best_effort([&] { records::remove_file(folder, intent); });
 }
 
@@ -181,6 +186,20 @@ records::Intent make(int working_level, const std::string& order_file, const std
 }
 
 } // namespace order_intent
+
+Outcome why_not_eligible(const Folder& folder, int working_level) {
+    try {
+        if (records::level_held(folder, records::kHighestLevel)) {
+            return Outcome::refused({.id = MessageId::TopLevelHeld});
+        }
+        if (records::level_held(folder, working_level + 1)) {
+            return Outcome::refused({.id = MessageId::LevelAlreadyHeld});
+        }
+    } catch (const FileError& error) {
+        return records::outcome_of(error);
+    }
+    return Outcome::refused({.id = MessageId::NotYetEligible, .number = kPackagesForNextLevel});
+}
 
 Outcome order_next_level(const Folder& folder, int working_level, double today) {
     if (working_level < records::kLowestLevel || working_level > records::kHighestLevel) {

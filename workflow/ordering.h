@@ -22,6 +22,10 @@ inline constexpr int kPackagesForNextLevel = 3;
 // the next level is not held (the order command then becomes available); Nothing otherwise.
 messages::Outcome check_eligibility(const records::Folder& folder, int working_level);
 
+// Why the next level cannot be ordered when check_eligibility says nothing, as the window leaves its order button
+// disabled: Refused with TopLevelHeld, LevelAlreadyHeld or NotYetEligible; Failed when a level could not be looked up.
+messages::Outcome why_not_eligible(const records::Folder& folder, int working_level);
+
 // today: the day number of the local calendar date. The order file is complete and in place, and records 8 and 9
 // are stamped, before Done is returned; any failure leaves every file as it was. An order file that is a link or
 // not an ordinary file, and a level file that is a link, are refused before anything is written; the replaced

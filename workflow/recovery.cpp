@@ -3,6 +3,7 @@
 #include "workflow/folder_guard.h"
 #include "workflow/ordering.h"
 #include "workflow/registration.h"
+#include "workflow/restoring.h"
 
 #include "records/client_base.h"
 #include "records/file_names.h"
@@ -35,7 +36,7 @@ std::string path_in(const std::string& folder, const std::string& name) {
 }
 
 bool ends_with(std::string_view text, std::string_view end) {
-    return text.size() > end.size() && text.substr(text.size() - end.size()) == end;
+    return text.size() > end.size() && text.ends_with(end);
 }
 
 // The folders' entries; a folder that is a link lists nothing, since nothing in it is the program's.
@@ -81,12 +82,8 @@ public:
         }
         // Once every operation is finished or undone, what is left of the program's own is a leftover.
         for (const auto& [sub, entries] : listings(folder_)) {
-            std::set<std::string> names;
             for (const Entry& entry : entries) {
-                names.insert(entry.name);
-            }
-            for (const Entry& entry : entries) {
-                clean(sub, entry, names);
+                clean(sub, entry);
             }
         }
         for (const std::string& sub : changed_) {
@@ -100,30 +97,10 @@ private:
         changed_.insert(sub);
     }
 
-    void clean(const std::string& sub, const Entry& entry, const std::set<std::string>& names) {
-        if (entry.kind != EntryKind::File && entry.kind != EntryKind::Link) {
-            return;
-        }
-        const std::string path = path_in(sub, entry.name);
-        if (records::own_name(entry.name)) {
-            remove(path, sub);
-            return;
-        }
-        for (const char* end : {".tmp~", ".new~", ".old~"}) {
-            if (!ends_with(entry.name, end)) {
-                continue;
-            }
-            const std::string original = entry.name.substr(0, entry.name.size() - 5);
-            if (!records::is_program_file(path_in(sub, original))) {
-                return;
-            }
-            if (std::string_view(end) == ".old~" && names.count(original) == 0) {
-                records::rename_file(folder_, path, path_in(sub, original));
-                changed_.insert(sub);
-            } else {
-                remove(path, sub);
-            }
-            return;
+    // Only the program's own names: anything else, whatever its suffix, is the member's (the check tells it).
+    void clean(const std::string& sub, const Entry& entry) {
+        if ((entry.kind == EntryKind::File || entry.kind == EntryKind::Link) && records::own_name(entry.name)) {
+            remove(path_in(sub, entry.name), sub);
         }
     }
 
@@ -137,7 +114,7 @@ private:
         } else if (*operation == order_intent::kOperation) {
             finish_order(intent, result);
         } else if (*operation == records::kRestoreOperation) {
-            finish_restore(result);
+            finish_restore(intent, result);
         }
     }
 
@@ -223,29 +200,16 @@ private:
     }
 
     // Told only when something was left to do: a restore undone in its own run leaves nothing.
-    void finish_restore(RecoveryResult& result) {
-        bool acted = false;
-        for (const auto& [sub, entries] : listings(folder_)) {
-            for (const Entry& entry : entries) {
-                if (entry.kind != EntryKind::File || entry.name.size() <= 5) {
-                    continue;
-                }
-                const std::string original = entry.name.substr(0, entry.name.size() - 5);
-                if (!records::is_program_file(path_in(sub, original))) {
-                    continue;
-                }
-                if (ends_with(entry.name, ".new~")) {
-                    records::rename_file(folder_, path_in(sub, entry.name), path_in(sub, original));
-                    changed_.insert(sub);
-                    acted = true;
-                } else if (ends_with(entry.name, ".old~")) {
-                    remove(path_in(sub, entry.name), sub);
-                    acted = true;
-                }
-            }
-        }
-        if (acted) {
+    void finish_restore(const Intent& intent, RecoveryResult& result) {
+        switch (settle_replacement(folder_, intent, changed_)) {
+        case Settled::Finished:
             result.told.push_back({.id = MessageId::RestoreFinished});
+            break;
+        case Settled::Undone:
+            result.told.push_back({.id = MessageId::RestoreUndone});
+            break;
+        case Settled::Nothing:
+            break;
         }
     }
 

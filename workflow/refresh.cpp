@@ -27,24 +27,24 @@ std::map<int, std::optional<records::ContactCard>> held_cards(const Folder& fold
     return cards;
 }
 
-std::optional<records::ContactCard> highest_whole(const std::map<int, std::optional<records::ContactCard>>& cards) {
-    for (auto it = cards.rbegin(); it != cards.rend(); ++it) {
-        if (it->second) {
-            return it->second;
-        }
-    }
-    return std::nullopt;
-}
-
 // The card every held level file is to hold, when there is one to take.
 std::optional<records::ContactCard> master_card(const std::map<int, std::optional<records::ContactCard>>& cards,
                                                 const Session& session) {
-    if (const auto first = cards.find(records::kLowestLevel); first != cards.end()) {
-        return first->second ? first->second : highest_whole(cards);
+    std::map<int, bool> whole;
+    for (const auto& [n, card] : cards) {
+        whole[n] = card.has_value();
     }
-    // A card never loaded (the scan found no whole one) must not be copied over one that a file holds.
+    const auto from_file = [&]() -> std::optional<records::ContactCard> {
+        const auto level = master_level(whole);
+        return level ? cards.at(*level) : std::nullopt;
+    };
+    if (cards.count(records::kLowestLevel)) {
+        return from_file();
+    }
+    // Without level file 1 the card stays the one the scan or the editor gave; but a card never loaded (the scan
+    // found no whole one) must not be copied over one that a file holds.
     if (session.own_card == records::ContactCard::blank()) {
-        if (const auto found = highest_whole(cards)) {
+        if (const auto found = from_file()) {
             return found;
         }
     }
@@ -97,6 +97,18 @@ RefreshResult refresh(const Folder& folder, Session& session) {
     }
     result.shown = records::shown_texts(session.own_card);
     return result;
+}
+
+std::optional<int> master_level(const std::map<int, bool>& holds_card) {
+    if (const auto first = holds_card.find(records::kLowestLevel); first != holds_card.end() && first->second) {
+        return records::kLowestLevel;
+    }
+    for (auto it = holds_card.rbegin(); it != holds_card.rend(); ++it) {
+        if (it->second) {
+            return it->first;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace workflow

@@ -4,7 +4,7 @@
 #include "cli/command.h"
 #include "cli/folder_health.h"
 #include "cli/local_time.h"
-#include "records/folder_lock.h"
+#include "cli/working_folder.h"
 
 namespace cli {
 namespace {
@@ -15,17 +15,11 @@ int run(Context& context, const Arguments&) {
     Console& console = context.console;
     // The window checks under its folder guard, so that a check never sees one of its writes half made; between
     // processes the lock does that. A folder whose lock cannot be taken at all (a read-only one) is checked
-    // unguarded, as the window works in it unguarded, and the member is told.
-    const auto lock = records::FolderLock::try_acquire(context.folder);
-    switch (lock.state()) {
-    case records::FolderLock::State::Held:
-        break;
-    case records::FolderLock::State::HeldElsewhere:
-        console.tell({.id = MessageId::FolderLocked, .path = context.folder_shown});
-        return kCouldNotRun;
-    case records::FolderLock::State::Unavailable:
-        console.tell({.id = MessageId::CheckUnguarded, .path = context.folder_shown, .reason = lock.reason()});
-        break;
+    // unguarded, as the window works in it unguarded, and the member is told. A check writes nothing, so what an
+    // ended run left half done is reported as what the next start will finish, not finished here.
+    const Opened opened = open_folder(context, plan_for(context, Use::Check));
+    if (!opened.folder) {
+        return opened.status;
     }
     const health::CheckReport report = health::check_folder(context.folder, local_today());
     // What was found before a failure is still so; the failure then says that it is not all.

@@ -100,14 +100,9 @@ int run(Context& context, const Arguments& arguments) {
         return kCouldNotRun;
     }
     // A dry run only reads, like list: no lock, no folder made.
-    std::optional<records::FolderLock> lock;
-    if (!dry_run) {
-        lock = lock_folder(context);
-        if (!lock) {
-            return kCouldNotRun;
-        }
-    }
-    auto start = start_session(context, std::get<std::optional<int>>(level), !dry_run);
+    workflow::OpeningPlan opening = plan_for(context, dry_run ? Use::Read : Use::Write);
+    opening.make_folders = !dry_run;
+    auto start = start_session(context, opening, std::get<std::optional<int>>(level));
     if (!start.session) {
         return start.status;
     }

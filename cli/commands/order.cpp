@@ -4,7 +4,6 @@
 #include "cli/local_time.h"
 #include "cli/values.h"
 #include "cli/working_folder.h"
-#include "records/level_file.h"
 #include "workflow/ordering.h"
 
 #include <ostream>
@@ -17,28 +16,13 @@ using messages::Outcome;
 
 constexpr OptionSpec kOptions[] = {{"--level", true}};
 
-// Why the window would leave the order button disabled.
-messages::Message not_open(const records::Folder& folder, int level) {
-    if (records::level_held(folder, records::kHighestLevel)) {
-        return {.id = MessageId::TopLevelHeld};
-    }
-    if (records::level_held(folder, level + 1)) {
-        return {.id = MessageId::LevelAlreadyHeld};
-    }
-    return {.id = MessageId::NotYetEligible, .number = workflow::kPackagesForNextLevel};
-}
-
 int run(Context& context, const Arguments& arguments) {
     Console& console = context.console;
     const auto level = level_option(arguments);
     if (const auto* problem = std::get_if<messages::Message>(&level)) {
         return console.wrong(*problem, context.usage);
     }
-    const auto lock = lock_folder(context);
-    if (!lock) {
-        return kCouldNotRun;
-    }
-    const auto start = start_session(context, std::get<std::optional<int>>(level), false);
+    const auto start = start_session(context, plan_for(context, Use::Write), std::get<std::optional<int>>(level));
     if (!start.session) {
         return start.status;
     }
@@ -48,11 +32,7 @@ int run(Context& context, const Arguments& arguments) {
         return console.report(eligibility);
     }
     if (!eligibility.succeeded()) {
-        try {
-            return console.report(Outcome::refused(not_open(context.folder, working)));
-        } catch (const records::FileError& error) {
-            return console.report(Outcome::failed(error.message()));
-        }
+        return console.report(workflow::why_not_eligible(context.folder, working));
     }
     console.report(eligibility);
     const Outcome ordered = workflow::order_next_level(context.folder, working, local_today());

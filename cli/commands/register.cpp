@@ -33,18 +33,16 @@ int run(Context& context, const Arguments& arguments) {
         values[i] = arguments.value(kFieldOptions[i]).value_or("");
     }
     // A box holds no more than its field: a longer value is a wrong argument, never cut.
-    const workflow::TypedContact typed = workflow::typed_contact(values);
+    const workflow::TypedContact typed = workflow::typed_contact(values, workflow::Spaces::AsTyped);
     for (const records::Field f : records::kCardFields) {
         if (typed.longer[static_cast<std::size_t>(f)]) {
             return console.wrong(workflow::too_long(f), context.usage);
         }
     }
 
-    const auto lock = lock_folder(context);
-    if (!lock) {
-        return kCouldNotRun;
-    }
-    auto start = start_session(context, std::get<std::optional<int>>(level), true);
+    workflow::OpeningPlan plan = plan_for(context, Use::Write);
+    plan.make_folders = true;
+    auto start = start_session(context, plan, std::get<std::optional<int>>(level));
     if (!start.session) {
         return start.status;
     }
@@ -80,7 +78,7 @@ extern const Command kRegister{
                "  --icq TEXT     ICQ number (10), --wmid TEXT WebMoney WMID (12)\n"
                "  --other TEXT   anything else (50; a line break counts as two)\n"
                "  --level N      the level to register at; the highest held without it\n"
-               "Values are taken as typed into the window's boxes, spaces at either end trimmed: Latin letters,\n"
+               "Values are taken as typed into the window's boxes, spaces at either end kept: Latin letters,\n"
                "digits and signs only; a longer value is refused, not cut. Prints the package written.",
     .options = kOptions,
     .run = run,

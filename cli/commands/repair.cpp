@@ -16,9 +16,11 @@ constexpr OptionSpec kOptions[] = {{"--yes", false}};
 
 int run(Context& context, const Arguments& arguments) {
     Console& console = context.console;
-    const auto lock = lock_folder(context, Recovery::Skip);
-    if (!lock) {
-        return kCouldNotRun;
+    // As every writer: what an ended run left half done is finished or undone first, by the rules that wrote it,
+    // so that the repair never takes an operation's own files for something in the way.
+    const Opened opened = open_folder(context, plan_for(context, Use::Write));
+    if (!opened.folder) {
+        return opened.status;
     }
     const bool all_yes = arguments.has("--yes");
     // Asked for each package the repair would add a base record for, when it comes to it.

@@ -19,9 +19,7 @@ using messages::MessageId;
 constexpr OptionSpec kOptions[] = {{"--yes", false}};
 
 int tell_problem(Context& context, const backups::Error& error) {
-    const BackupProblem problem = backup_problem(error, BackupStep::Restore, context.console);
-    context.console.tell(problem.text);
-    return problem.status;
+    return tell_backup_failure(context.console, error);
 }
 
 int run(Context& context, const Arguments& arguments) {
@@ -31,32 +29,34 @@ int run(Context& context, const Arguments& arguments) {
     }
     const std::string& named = arguments.plain().front();
     const std::filesystem::path archive = native_path(named);
-    const auto lock = lock_folder(context);
-    if (!lock) {
-        return kCouldNotRun;
+    const Opened opened = open_folder(context, plan_for(context, Use::Write));
+    if (!opened.folder) {
+        return opened.status;
     }
     const auto safety = automatic_backup_place(context.folder);
     if (!safety) {
         console.tell({.id = MessageId::NoBackupPlaceGiven});
         return kCouldNotRun;
     }
-    // A damaged or foreign archive is refused before anyone is asked anything.
-    const backups::ArchiveContents contents = backups::read_backup_archive(archive);
-    if (!contents.ok()) {
-        return tell_problem(context, *contents.error);
+    // A damaged or foreign archive is refused before anyone is asked anything; the member is asked knowing what
+    // the restore will change.
+    const backups::RestorePlan plan = backups::plan_restore(context.folder, archive, *safety);
+    if (!plan.ok()) {
+        return tell_problem(context, *plan.error);
     }
+    console.tell({.id = MessageId::RestoreChanges, .path = named, .details = plan.changes});
     if (!arguments.has("--yes") && !console.confirm({.id = MessageId::RestorePrompt, .path = named})) {
         console.tell({.id = MessageId::RestoreCancelled});
         return kRefused;
     }
-    const backups::RestoreResult restored = backups::restore_backup(context.folder, archive, *safety, local_now());
+    const backups::RestoreResult restored = backups::restore_backup(context.folder, plan, *safety, local_now());
     if (!restored.ok()) {
         return tell_problem(context, *restored.error);
     }
     if (restored.safety_backup.empty()) {
         console.tell({.id = MessageId::RestoreDoneNoSafety, .path = named});
     } else {
-        const std::string safety_backup = backups::utf8(restored.safety_backup);
+        const std::string safety_backup = records::utf8_path(restored.safety_backup);
         console.tell({.id = MessageId::RestoreDone, .path = named, .entry = safety_backup});
         console.out() << safety_backup << '\n';
     }
@@ -71,9 +71,11 @@ extern const Command kRestore{
     .summary = "Puts the working folder's program files back as the backup archive FILE holds them.",
     .details = "  FILE   a backup archive made by backup or by the automatic backups\n"
                "  --yes  restore without asking first (otherwise the question is answered on standard input)\n"
-               "The archive is checked whole before anything changes; the folder as it was is backed up into\n"
-               "the folder of the automatic backups first, and that backup's name is printed. Files that are\n"
-               "not the program's are left alone.",
+               "The archive is checked whole before anything changes, as an archive and as a folder (level\n"
+               "files whole, packages of 1064 bytes, a base of whole records whose packages are all there);\n"
+               "what the restore adds, replaces and removes is told before the question. The folder as it was\n"
+               "is backed up into the folder of the automatic backups first, and that backup's name is\n"
+               "printed. Files that are not the program's are left alone.",
     .options = kOptions,
     .most_plain = 1,
     .run = run,

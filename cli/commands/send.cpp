@@ -6,9 +6,10 @@
 
 #include "mail/client_letter.h"
 #include "mail/mail_program.h"
+#include "records/client_base.h"
 #include "records/contact_card.h"
 #include "records/cp1251.h"
-#include "workflow/import.h"
+#include "tools/client_search.h"
 
 #include <ostream>
 
@@ -26,17 +27,19 @@ int run(Context& context, const Arguments& arguments) {
     if (!name) {
         return console.wrong({.id = MessageId::MissingOption, .reason = "--client"}, context.usage);
     }
-    const auto start = start_session(context, std::nullopt, false);
+    // A read: no lock, nothing written, as list and export.
+    const auto start = start_session(context, plan_for(context, Use::Read), std::nullopt);
     if (!start.session) {
         return start.status;
     }
-    std::optional<tools::ClientDetails> client;
-    try {
-        client =
-            mail::find_client(tools::ClientIndex::from_bytes(workflow::read_client_base_bytes(context.folder)), *name);
-    } catch (const records::FileError& error) {
-        return console.report(Outcome::failed(error.message()));
+    const auto read = tools::read_client_index(context.folder);
+    if (read.failure.kind != Outcome::Kind::Nothing) {
+        return console.report(read.failure);
     }
+    if (read.value.too_long) {
+        console.tell({.id = MessageId::BaseTooLong, .number = records::kMaxClients});
+    }
+    const std::optional<tools::ClientDetails> client = mail::find_client(read.value.index, *name);
     if (!client) {
         return console.report(Outcome::refused({.id = MessageId::ClientNotFound, .entry = *name}));
     }

@@ -97,17 +97,23 @@ TEST_F(Backups, AFolderWithoutProgramFilesIsNotBackedUp) {
     EXPECT_FALSE(std::filesystem::exists(backups_folder()));
 }
 
-TEST_F(Backups, AnArchiveOfTheSameNameIsKept) {
+TEST_F(Backups, AnArchiveOfTheSameNameIsKeptAndTheNewOneTakesTheNextCopy) {
     lay_down(work, state_a());
-    const std::string name = backup_file_name(folder_id(work.folder()), backup_time(kNow));
+    const BackupTime time = backup_time(kNow);
+    const std::string name = backup_file_name(folder_id(work.folder()), time);
     place.write("backups/" + name, "someone else's bytes");
-    const BackupResult backup = make_backup(work.folder(), backups_folder(), kNow);
-    ASSERT_FALSE(backup.ok());
-    EXPECT_EQ(backup.error->kind, ErrorKind::FileSystem);
-    EXPECT_EQ(backup.error->code, EEXIST);
-    EXPECT_EQ(backup.error->path, (backups_folder() / name).string());
+    const BackupResult second = make_backup(work.folder(), backups_folder(), kNow);
+    ASSERT_TRUE(second.ok()) << (second.error ? second.error->reason : "");
     EXPECT_EQ(place.read("backups/" + name), "someone else's bytes");
-    EXPECT_TRUE(backup.archive.empty());
+    EXPECT_EQ(second.archive.filename().string(),
+              backup_file_name(folder_id(work.folder()), {time.day, time.second, 2}));
+    // A third within the same second, as two backups in a row or a backup and a restore's safety backup make.
+    const BackupResult third = make_backup(work.folder(), backups_folder(), kNow);
+    ASSERT_TRUE(third.ok());
+    EXPECT_EQ(third.archive.filename().string(),
+              backup_file_name(folder_id(work.folder()), {time.day, time.second, 3}));
+    EXPECT_TRUE(read_backup_archive(third.archive).ok());
+    EXPECT_EQ(parse_backup_file_name(third.archive.filename().string(), folder_id(work.folder()))->copy, 3);
 }
 
 struct SizeCase {

@@ -1,6 +1,7 @@
 // Where automatic backups go on each platform, from its environment values and the folder's full path, and the
 // folder's short id.
 #include "backups/location.h"
+#include "records/hash.h"
 
 #include <gtest/gtest.h>
 
@@ -88,9 +89,9 @@ TEST_P(BackupLocation, FollowsThePlatformsConventions) {
 INSTANTIATE_TEST_SUITE_P(Table, BackupLocation, ::testing::ValuesIn(kLocations));
 
 TEST(FolderId, IsFnv1a64OfTheFullPath) {
-    EXPECT_EQ(fnv1a_64(""), 0xcbf29ce484222325ull);
-    EXPECT_EQ(fnv1a_64("a"), 0xaf63dc4c8601ec8cull);
-    EXPECT_EQ(fnv1a_64("foobar"), 0x85944171f73967e8ull);
+    EXPECT_EQ(records::fnv1a_64(""), 0xcbf29ce484222325ull);
+    EXPECT_EQ(records::fnv1a_64("a"), 0xaf63dc4c8601ec8cull);
+    EXPECT_EQ(records::fnv1a_64("foobar"), 0x85944171f73967e8ull);
     EXPECT_EQ(short_folder_id(Platform::Posix, "/home/member/Ladderwise"), "f4e0562b");
     EXPECT_EQ(short_folder_id(Platform::Posix, "/home/member/Ladderwise//"), "f4e0562b");
     // "\" is a character of a name on POSIX systems and a separator on Windows.

@@ -1,17 +1,39 @@
 #include "tests/backups/sample_folder.h"
 
 #include "backups/program_files.h"
+#include "records/client_base.h"
+#include "records/level_file.h"
 
 #include <algorithm>
 
 namespace testing_support {
+
+namespace {
+
+// A sound base: a record for each package of level 1 named, its client the package's own card.
+std::string base_of(const std::vector<std::string>& prefixes) {
+    std::string bytes;
+    for (std::size_t i = 0; i < prefixes.size(); ++i) {
+        records::ClientRecord record;
+        record.number = static_cast<std::int16_t>(i + 1);
+        record.level = 1;
+        record.store_package_path(records::package_path(1, static_cast<long long>(i) + 1));
+        record.card = sample_chain(prefixes[i]).front();
+        std::string one(records::kClientRecord, '\0');
+        record.to_bytes(one.data());
+        bytes += one;
+    }
+    return bytes;
+}
+
+} // namespace
 
 Files state_a() {
     return {{"keys/key1.lvk", level_file_bytes(sample_chain("a"), 9, 45300.0, 1)},
             {"keys/key2.lvk", level_file_bytes(sample_chain("b"), 7)},
             {"clients/key1_1.lvk", level_file_bytes(sample_chain("c1"), 7)},
             {"clients/key1_2.lvk", level_file_bytes(sample_chain("c2"), 7)},
-            {"base.lvk", std::string(2 * 176, '\x11')},
+            {"base.lvk", base_of({"c1", "c2"})},
             {"level2.txt", "order\r\n"}};
 }
 
@@ -20,7 +42,7 @@ Files state_b() {
             {"clients/key1_1.lvk", level_file_bytes(sample_chain("c1"), 7)},
             {"clients/key1_2.lvk", level_file_bytes(sample_chain("c2"), 7)},
             {"clients/key1_3.lvk", level_file_bytes(sample_chain("c3"), 7)},
-            {"base.lvk", std::string(3 * 176, '\x22')},
+            {"base.lvk", base_of({"c1", "c2", "c3"})},
             {"level3.txt", "another order\r\n"}};
 }
 

@@ -35,6 +35,11 @@ TEST(ProgramHelp, VersionIsTheProgramsOwn) {
     EXPECT_EQ(run.out, "ladderwise-cli 6.2.0\n");
 }
 
+TEST(ProgramHelp, GivenACommandIsThatCommandsOwn) {
+    EXPECT_EQ(run_cli({"--help", "check"}).out, run_cli({"check", "--help"}).out);
+    EXPECT_EQ(run_cli({"--help", "check"}).status, 0);
+}
+
 TEST(ProgramHelp, EveryCommandHasItsOwn) {
     const testing_support::TempFolder t;
     for (const char* command : {"list", "register", "order", "balance", "simulate", "check", "repair", "backup",
@@ -84,6 +89,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WrongArguments,
     ::testing::Values(
         WrongCase{"no command", {}, {.id = MessageId::NoCommand}, kProgramUsage},
+        WrongCase{"anything after --version",
+                  {"--version", "extra"},
+                  {.id = MessageId::UnexpectedArgument, .reason = "extra"},
+                  kProgramUsage},
+        WrongCase{"after --help, what is no command",
+                  {"--help", "lsit"},
+                  {.id = MessageId::UnexpectedArgument, .reason = "lsit"},
+                  kProgramUsage},
+        WrongCase{"after --help, a command and more",
+                  {"--help", "list", "extra"},
+                  {.id = MessageId::UnexpectedArgument, .reason = "list"},
+                  kProgramUsage},
         WrongCase{"an unknown command", {"lsit"}, {.id = MessageId::UnknownCommand, .reason = "lsit"}, kProgramUsage},
         WrongCase{"an unknown program option",
                   {"-x", "list"},

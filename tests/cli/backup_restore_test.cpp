@@ -7,6 +7,9 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace cli_testing;
 using exchange_testing::py;
@@ -20,10 +23,9 @@ class Backups : public ::testing::Test {
 protected:
     void SetUp() override {
         lay_member_folder(work, 2);
-        work.write("clients/key1_1.lvk", std::string(1064, 'p'));
-        work.write("base.lvk", std::string(176, 'b'));
-        work.write("notes.txt", "not the program's");
         env = {{"XDG_DATA_HOME", place.native("data").string()}, {"HOME", place.native("home").string()}};
+        ASSERT_EQ(run_in(work, {"register", "--name", "client1", "--level", "1"}).status, 0);
+        work.write("notes.txt", "not the program's");
     }
     // The program files of the working folder, as a Python dict of archive names to bytes.
     std::string program_files() const {
@@ -103,8 +105,7 @@ protected:
         archive = place.native("a.zip").string();
         ASSERT_EQ(run_in(work, {"backup", "-o", archive}, {.env = env}).status, 0);
         as_backed_up = files_of(work);
-        work.write("base.lvk", std::string(352, 'c'));
-        work.write("clients/key1_2.lvk", std::string(1064, 'q'));
+        ASSERT_EQ(run_in(work, {"register", "--name", "client2", "--level", "1"}).status, 0);
         changed = files_of(work);
     }
     std::string archive;
@@ -118,7 +119,11 @@ TEST_F(Restores, PutTheFolderBackAndKeepItAsItWas) {
     EXPECT_EQ(files_of(work), as_backed_up) << "the files of the archive, notes.txt left alone";
     const std::filesystem::path safety(run.out.substr(0, run.out.size() - 1));
     EXPECT_TRUE(safety.string().starts_with(place.native("data").string())) << safety;
-    EXPECT_EQ(run.err, words({.id = MessageId::RestoreDone, .path = archive, .entry = safety.string()}) + "\n");
+    // What it changes is told even with --yes, then that it is done.
+    EXPECT_TRUE(run.err.starts_with(words({.id = MessageId::RestoreChanges, .path = archive}) + "\n")) << run.err;
+    EXPECT_TRUE(
+        run.err.ends_with(words({.id = MessageId::RestoreDone, .path = archive, .entry = safety.string()}) + "\n"))
+        << run.err;
     // The safety backup restores the folder as it was before (its own safety backup elsewhere: the names of
     // backups made within one second are the same).
     const TempFolder elsewhere;
@@ -136,7 +141,12 @@ TEST_F(Restores, AskFirst) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         const CliRun run = run_in(work, {"restore", archive}, {.input = c.answer, .env = env});
-        EXPECT_TRUE(run.err.starts_with(words({.id = MessageId::RestorePrompt, .path = archive}))) << run.err;
+        // What the restore changes is told before the question.
+        EXPECT_TRUE(run.err.starts_with(words({.id = MessageId::RestoreChanges, .path = archive}) + "\n")) << run.err;
+        EXPECT_NE(run.err.find(words({.id = MessageId::RestoreRemovesPackages, .number = 1})), std::string::npos);
+        EXPECT_NE(run.err.find(words({.id = MessageId::RestoreReplacesBase, .number = 2, .entry = "1"})),
+                  std::string::npos);
+        EXPECT_NE(run.err.find(words({.id = MessageId::RestorePrompt, .path = archive})), std::string::npos);
         EXPECT_EQ(run.status, c.restores ? 0 : 1);
         EXPECT_EQ(files_of(work), c.restores ? as_backed_up : changed);
         if (!c.restores) {
@@ -154,10 +164,80 @@ TEST_F(Restores, RefuseADamagedArchiveBeforeAsking) {
         SCOPED_TRACE(name);
         const CliRun run = run_in(work, {"restore", place.native(name).string()}, {.input = "да\n", .env = env});
         EXPECT_EQ(run.status, 1);
-        EXPECT_TRUE(run.err.starts_with("Архив " + place.native(name).string() + " не принят: ")) << run.err;
+        EXPECT_NE(run.message().find(place.native(name).string()), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find(words({.id = MessageId::RestorePrompt, .path = name})), std::string::npos);
         EXPECT_EQ(files_of(work), changed);
     }
+}
+
+} // namespace
+
+namespace {
+
+// -o names a file the member owns: what stands there and is not an ordinary file is refused, and stays.
+class OutputTargets : public Backups {};
+
+TEST_F(OutputTargets, ThatAreNotOrdinaryFilesAreRefusedAndKept) {
+    TempFolder outside;
+    outside.write("theirs", "not to be touched");
+    std::filesystem::create_symlink(outside.native("theirs"), place.native("link"));
+    ASSERT_EQ(::mkfifo(place.native("pipe").c_str(), 0600), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::mknod(place.native("null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    }
+    for (const char* name : {"link", "pipe", "null"}) {
+        if (std::string(name) == "null" && !root) {
+            continue; // making a device node takes root
+        }
+        const std::string target = place.native(name).string();
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"export", "--format", "csv", "-o", target}, {"backup", "-o", target}}) {
+            SCOPED_TRACE(args[0] + " -o " + name);
+            const CliRun run = run_in(work, args, {.env = env});
+            EXPECT_EQ(run.status, 1) << run.err;
+            const MessageId refusal =
+                std::string(name) == "link" ? MessageId::LinkNotWritten : MessageId::NotAPlainFile;
+            EXPECT_EQ(run.err, words({.id = refusal, .path = target}) + "\n");
+            EXPECT_EQ(run.out, "");
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(place.native("link")));
+    EXPECT_EQ(outside.read("theirs"), "not to be touched");
+    EXPECT_EQ(std::filesystem::status(place.native("pipe")).type(), std::filesystem::file_type::fifo);
+    if (root) {
+        EXPECT_EQ(std::filesystem::status(place.native("null")).type(), std::filesystem::file_type::character);
+    }
+}
+
+TEST_F(OutputTargets, KeepTheirPermissionBitsAndTheirNeighbours) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"export", "--format", "csv", "-o"}, {"backup", "-o"}}) {
+        SCOPED_TRACE(args[0]);
+        place.write("private", "old");
+        place.write("private.tmp~", "the member's");
+        std::filesystem::permissions(place.native("private"),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        std::vector<std::string> with_target = args;
+        with_target.push_back(place.native("private").string());
+        const CliRun run = run_in(work, with_target, {.env = env});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(std::filesystem::status(place.native("private")).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        EXPECT_EQ(place.read("private.tmp~"), "the member's");
+        EXPECT_EQ(place.snapshot().size(), 2u);
+    }
+}
+
+// A backup and a restore from it at once: the restore's safety backup, made in the same second, takes a name of
+// its own.
+TEST_F(OutputTargets, ABackupAndARestoreInTheSameSecondBothWork) {
+    const std::string archive = place.native("b.zip").string();
+    ASSERT_EQ(run_in(work, {"backup"}, {.env = env}).status, 0);
+    ASSERT_EQ(run_in(work, {"backup"}, {.env = env}).status, 0);
+    ASSERT_EQ(run_in(work, {"backup", "-o", archive}, {.env = env}).status, 0);
+    const CliRun restored = run_in(work, {"restore", archive, "--yes"}, {.env = env});
+    EXPECT_EQ(restored.status, 0) << restored.err;
 }
 
 } // namespace

@@ -121,10 +121,13 @@ TEST_F(HealthCommand, CheckPrintsEachProblemOnItsLineWithWhatARepairWouldDo) {
         const char* row;
         const char* out;
     } cases[] = {
-        {"stale temporary files",
-         "level2.txt.tmp~: временный файл, оставшийся от прерванной операции (перенести в папку recovered)\n"
-         "keys\\key1.lvk.old~: временный файл, оставшийся от прерванной операции (перенести в папку recovered)\n"
-         "clients\\~ladderwise-intent: временный файл, оставшийся от прерванной операции (перенести в папку "
+        {"names like earlier versions' temporary files: the member's",
+         "level2.txt.tmp~: назван как временный файл, но программа так свои файлы не называет (её файлы начинаются с "
+         "~ladderwise-): он мог остаться от её прежней версии или от другой программы (перенести в папку recovered)\n"
+         "keys\\key1.lvk.old~: назван как временный файл, но программа так свои файлы не называет (её файлы начинаются "
+         "с ~ladderwise-): он мог остаться от её прежней версии или от другой программы (перенести в папку recovered)\n"
+         "clients\\key1_9.lvk.old~: назван как временный файл, но программа так свои файлы не называет (её файлы "
+         "начинаются с ~ladderwise-): он мог остаться от её прежней версии или от другой программы (перенести в папку "
          "recovered)\n"},
         {"record 3 differs from level file 1",
          "keys\\key2.lvk: ваша карточка (запись 3) не та, что в keys\\key1.lvk (записать карточку из keys\\key1.lvk, "
@@ -228,8 +231,8 @@ TEST_F(HealthCommand, AFolderThatCannotBeReadToTheEndSaysWhichFileAndWhy) {
 // --- A folder held by a window, or whose lock cannot be taken ----------------------------------------------------
 
 TEST_F(HealthCommand, NeitherChecksNorRepairsAFolderAWindowHolds) {
-    lay("stale temporary files");
-    const auto lock = records::FolderLock::try_acquire(t.folder());
+    lay("names like earlier versions' temporary files: the member's");
+    const auto lock = records::FolderLock::try_acquire(t.folder(), records::kWindowHolder);
     ASSERT_TRUE(lock.held());
     const Inventory before = inventory(t);
     const std::string folder = t.folder().root().string();
@@ -244,7 +247,7 @@ TEST_F(HealthCommand, NeitherChecksNorRepairsAFolderAWindowHolds) {
 }
 
 TEST_F(HealthCommand, AFolderWhoseLockCannotBeTakenIsCheckedUnguardedButNotRepaired) {
-    lay("stale temporary files");
+    lay("names like earlier versions' temporary files: the member's");
     // O_NOFOLLOW: a link in the lock file's place cannot be opened, as a lock file in a read-only folder cannot be
     // made (and root, who runs these tests in containers, writes into read-only folders).
     fs::create_symlink("elsewhere", t.native(records::kLockFileName));
@@ -253,7 +256,7 @@ TEST_F(HealthCommand, AFolderWhoseLockCannotBeTakenIsCheckedUnguardedButNotRepai
     const std::string reason = std::system_category().message(ELOOP);
     const CliRun checked = run_in(t, {"check"});
     EXPECT_EQ(checked.status, 1);
-    EXPECT_EQ(checked.out, lines_of(row_named("stale temporary files").problems));
+    EXPECT_EQ(checked.out, lines_of(row_named("names like earlier versions' temporary files: the member's").problems));
     EXPECT_EQ(checked.err, words({.id = MessageId::CheckUnguarded, .path = folder, .reason = reason}) + "\n");
     const CliRun repaired = run_in(t, {"repair", "--yes"});
     EXPECT_EQ(repaired.status, 2);
@@ -270,10 +273,10 @@ TEST_F(HealthCommand, RepairPrintsEachChangeAndLeavesTheFolderInGoodHealth) {
         const char* row;
         const char* out; // "@" stands for the run's time stamp
     } cases[] = {
-        {"stale temporary files",
+        {"names like earlier versions' temporary files: the member's",
          "level2.txt.tmp~ перенесён в recovered\\@\\level2.txt.tmp~\n"
          "keys\\key1.lvk.old~ перенесён в recovered\\@\\keys\\key1.lvk.old~\n"
-         "clients\\~ladderwise-intent перенесён в recovered\\@\\clients\\~ladderwise-intent\n"},
+         "clients\\key1_9.lvk.old~ перенесён в recovered\\@\\clients\\key1_9.lvk.old~\n"},
         {"base with a trailing fragment", "base.lvk: обрывок в 100 байт перенесён в recovered\\base-tail-@.bin\n"},
         {"record 3 differs from level file 1", "keys\\key2.lvk сохранён в recovered\\@\\keys\\key2.lvk\n"
                                                "keys\\key2.lvk: записана карточка из keys\\key1.lvk\n"},
@@ -318,8 +321,9 @@ TEST(RepairCommand, LeavesOnlyWhatNeedsTheMembersDecisionInEveryDamagedFolderAnd
         const std::vector<Problem> left = left_to_the_member(row.problems);
         EXPECT_EQ(run.status, left.empty() ? 0 : 1) << run.err;
         EXPECT_TRUE(run.out.ends_with(lines_of(left))) << run.out;
-        const bool fixable =
-            std::any_of(row.problems.begin(), row.problems.end(), [](const Problem& p) { return p.fix != Fix::None; });
+        // What an ended run left goes in the opening, before the repair, which then has nothing of it to do.
+        const bool fixable = std::any_of(row.problems.begin(), row.problems.end(),
+                                         [](const Problem& p) { return p.fix != Fix::None && p.fix != Fix::AtStart; });
         const std::string nothing = fixable ? "" : words({.id = MessageId::NothingToRepair}) + "\n";
         EXPECT_EQ(run.err, nothing +
                                words({.id = left.empty() ? MessageId::CheckClean : MessageId::CheckFound,
@@ -330,7 +334,7 @@ TEST(RepairCommand, LeavesOnlyWhatNeedsTheMembersDecisionInEveryDamagedFolderAnd
         const CliRun after = run_in(t, {"check"});
         EXPECT_EQ(after.status, left.empty() ? 0 : 1);
         EXPECT_EQ(after.out, lines_of(left));
-        if (!fixable) {
+        if (!fixable && left.size() == row.problems.size()) {
             EXPECT_EQ(without_lock_file(inventory(t)), before) << "nothing to repair, nothing written";
         }
     }

@@ -61,7 +61,8 @@ TEST(CommandLineInEnglish, AsksAndTellsInEnglish) {
     const std::string archive = work.native("other.zip").string();
     const CliRun refused = run_in(work, {"restore", archive}, {.input = "yes\n", .env = kEnglish});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_TRUE(refused.err.starts_with("The archive " + archive + " was refused: ")) << refused.err;
+    // The catalogue's words, as the window tells it.
+    EXPECT_EQ(refused.err, words({.id = MessageId::ArchiveNotAnArchive, .path = archive}, Language::English) + "\n");
     const CliRun wrong = run_in(work, {"order", "--level", "9"}, {.env = kEnglish});
     EXPECT_EQ(wrong.message(), words({.id = MessageId::LevelOutOfRange, .reason = "9"}, Language::English));
 }

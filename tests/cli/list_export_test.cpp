@@ -1,10 +1,13 @@
 // list and export: the client base in stored order, chosen by level and text, read back by the readers other
 // programs use; export's file written whole or not at all.
 #include "records/client_base.h"
+#include "records/folder_lock.h"
+#include "samples/sample_files.h"
 #include "tests/cli/cli_runner.h"
 #include "tests/exchange/exchange_support.h"
 #include "tests/exchange/python_check.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -189,10 +192,11 @@ TEST_F(Listing, AnExportThatCannotBeWrittenSaysWhyAndLeavesNothing) {
     const CliRun run = run_in(t, {"export", "--format", "csv", "-o", missing});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, words({.id = MessageId::CannotCreateFile,
-                              .path = missing + ".tmp~",
-                              .reason = std::system_category().message(ENOENT)}) +
-                           "\n");
+    // Named as the member named it, never by the temporary file beside it.
+    EXPECT_EQ(
+        run.err,
+        words({.id = MessageId::CannotCreateFile, .path = missing, .reason = std::system_category().message(ENOENT)}) +
+            "\n");
 
     // A name the file layer would take for a path below a folder "a" is refused, not written there.
     t.make_dirs("a");
@@ -205,13 +209,14 @@ TEST_F(Listing, AnExportThatCannotBeWrittenSaysWhyAndLeavesNothing) {
             "\n");
     EXPECT_EQ(t.snapshot().count("a/b.csv"), 0u);
 
-    // A folder in the target's place: the rename is refused, the target stays, no temporary file is left.
+    // A folder in the target's place is refused before anything is written, and nothing is left beside it.
     t.make_dirs("taken.csv");
+    const auto beside = t.snapshot();
     const CliRun onto_folder = run_in(t, {"export", "--format", "csv", "-o", t.native("taken.csv").string()});
-    EXPECT_EQ(onto_folder.status, 2);
-    EXPECT_NE(onto_folder.message().find(t.native("taken.csv").string()), std::string::npos) << onto_folder.err;
+    EXPECT_EQ(onto_folder.status, 1);
+    EXPECT_EQ(onto_folder.err, words({.id = MessageId::NotAPlainFile, .path = t.native("taken.csv").string()}) + "\n");
     EXPECT_TRUE(std::filesystem::is_directory(t.native("taken.csv")));
-    EXPECT_FALSE(t.exists("taken.csv.tmp~"));
+    EXPECT_EQ(t.snapshot(), beside);
 }
 
 TEST_F(Listing, ALinkUnderTheTemporaryNameIsNeverFollowed) {
@@ -251,3 +256,43 @@ TEST(ListingAFolder, ABaseThatCannotBeReadSaysWhich) {
 }
 
 } // namespace
+
+// A base longer than a base may be (damaged, or written by another program): every command reads its first
+// kMaxClients records, as the windows do, and says it is damaged; none lists, writes or counts the one past them.
+TEST(LongBase, EveryCommandReadsItToItsLimitAndSaysSo) {
+    testing_support::TempFolder t;
+    lay_member_folder(t, 1);
+    samples::write_client_base(t.folder(), records::kMaxClients + 1); // the last one is "client32767"
+    const std::string told = words({.id = MessageId::BaseTooLong, .number = records::kMaxClients}) + "\n";
+    const std::string last = "client" + std::to_string(records::kMaxClients);
+
+    const CliRun listed = run_in(t, {"list", "--match", last});
+    EXPECT_EQ(listed.err, told);
+    EXPECT_EQ(listed.out.find(last), std::string::npos) << "the record past the limit is never listed";
+    const CliRun below = run_in(t, {"list", "--match", "client32766", "--format", "csv"});
+    EXPECT_NE(below.out.find("client32766"), std::string::npos) << "the last record within it is";
+
+    const CliRun exported = run_in(t, {"export", "--format", "csv"});
+    EXPECT_EQ(exported.err, told);
+    EXPECT_EQ(std::count(exported.out.begin(), exported.out.end(), '\n'), records::kMaxClients + 1) << "a header";
+    EXPECT_EQ(exported.out.find(last + ","), std::string::npos);
+
+    const CliRun checked = run_in(t, {"check"});
+    EXPECT_EQ(checked.status, 1);
+    EXPECT_NE(checked.out.find("base.lvk: "), std::string::npos) << checked.out;
+
+    auto before = t.snapshot();
+    before.erase(records::kLockFileName);
+    const CliRun registered = run_in(t, {"register", "--name", "one more"});
+    EXPECT_EQ(registered.status, 1);
+    EXPECT_EQ(registered.message(), words({.id = MessageId::BaseFull, .number = records::kMaxClients}));
+    t.write("more.csv", "Name\r\nanother\r\n");
+    const CliRun planned = run_in(t, {"import", t.native("more.csv").string(), "--dry-run"});
+    EXPECT_EQ(planned.status, 1);
+    EXPECT_NE(planned.out.find(words({.id = MessageId::BaseFull, .number = records::kMaxClients})), std::string::npos)
+        << planned.out;
+    auto after = t.snapshot();
+    after.erase(records::kLockFileName);
+    after.erase("more.csv");
+    EXPECT_EQ(after, before) << "nothing written";
+}

@@ -50,9 +50,28 @@ TEST(Register, WritesWhatTheButtonWritesAndPrintsThePackage) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "clients\\key2_1.lvk\n");
     EXPECT_EQ(run.err, words({.id = MessageId::PackageReady, .path = "clients\\key2_1.lvk"}) + "\n");
-    EXPECT_EQ(without_lock_file(t),
-              as_the_window_registers(
-                  2, 2, testing_support::texts({"client1", "c1@example.org", "", "12345", "Z123", "line1\r\nline2"})));
+    EXPECT_EQ(
+        without_lock_file(t),
+        as_the_window_registers(
+            2, 2, testing_support::texts({"  client1 ", "c1@example.org", "", "12345", "Z123", "line1\r\nline2"})));
+}
+
+// As the box keeps it: a name of spaces is not empty, and a name typed with a space at an end never equals a stored
+// name, whose spaces are taken off before the comparison.
+TEST(Register, KeepsTheNameAsTypedSpacesIncluded) {
+    TempFolder t;
+    lay_member_folder(t, 1);
+    ASSERT_EQ(run_in(t, {"register", "--name", "taken"}).status, 0);
+    for (const std::string name : {"   ", " taken  ", "taken "}) {
+        SCOPED_TRACE("[" + name + "]");
+        const CliRun run = run_in(t, {"register", "--name", name});
+        EXPECT_EQ(run.status, 0) << run.err;
+    }
+    const std::string base = t.read("base.lvk");
+    ASSERT_EQ(base.size(), 4u * records::kClientRecord);
+    EXPECT_EQ(base.substr(records::kClientRecord + 24, 20), std::string(20, ' '));
+    EXPECT_EQ(base.substr(2 * records::kClientRecord + 24, 20), " taken" + std::string(14, ' '));
+    EXPECT_EQ(run_in(t, {"register", "--name", "taken"}).status, 1) << "the stored name, trimmed, is still taken";
 }
 
 TEST(Register, AtTheLevelAskedForAndRefreshesTheOwnCard) {
@@ -94,7 +113,6 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RegisterRefusals,
     ::testing::Values(
         RefusalCase{"an empty name", {"register", "--name", ""}, {.id = MessageId::EnterName}},
-        RefusalCase{"a name of spaces", {"register", "--name", "   "}, {.id = MessageId::EnterName}},
         RefusalCase{"no name before bad characters",
                     {"register", "--name", "", "--email1", "адрес"},
                     {.id = MessageId::EnterName}},
@@ -106,7 +124,6 @@ INSTANTIATE_TEST_SUITE_P(
             "Cyrillic in Other", {"register", "--name", "new", "--other", "звонить"}, {.id = MessageId::BadCharacters}},
         RefusalCase{"a line break in a name", {"register", "--name", "a\nb"}, {.id = MessageId::BadCharacters}},
         RefusalCase{"a name taken", {"register", "--name", "taken"}, {.id = MessageId::NameTaken}},
-        RefusalCase{"a name taken, with spaces", {"register", "--name", " taken  "}, {.id = MessageId::NameTaken}},
         RefusalCase{"a level not held",
                     {"register", "--name", "new", "--level", "3"},
                     {.id = MessageId::LevelNotHeld, .number = 3}}));
@@ -151,7 +168,7 @@ TEST(FolderLock, WritersRefuseAHeldFolderAndReadersGoOn) {
     lay_member_folder(t, 3);
     t.write("contacts.csv", "Name\r\nnew\r\n");
     ASSERT_EQ(run_in(t, {"register", "--name", "before"}).status, 0);
-    const auto lock = records::FolderLock::try_acquire(t.folder());
+    const auto lock = records::FolderLock::try_acquire(t.folder(), records::kWindowHolder);
     ASSERT_TRUE(lock.held());
     const auto before = t.snapshot();
     const std::string folder = t.folder().root().string();
@@ -173,6 +190,28 @@ TEST(FolderLock, WritersRefuseAHeldFolderAndReadersGoOn) {
         SCOPED_TRACE(args[0]);
         EXPECT_EQ(run_in(t, args).status, 0);
     }
+}
+
+// Who holds the folder is told: a window, another command by its name, or, when the holder's line is gone with its
+// lock file, another program of Ladderwise; the folder stays held all the same.
+TEST(FolderLock, TheRefusalSaysWhoHoldsTheFolder) {
+    TempFolder t;
+    lay_member_folder(t, 1);
+    const std::string folder = t.folder().root().string();
+    {
+        const auto command = records::FolderLock::try_acquire(t.folder(), "import");
+        ASSERT_TRUE(command.held());
+        const CliRun run = run_in(t, {"register", "--name", "new"});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, words({.id = MessageId::FolderBusyWithCommand, .path = folder, .entry = "import"}) + "\n");
+    }
+    const auto window = records::FolderLock::try_acquire(t.folder(), records::kWindowHolder);
+    ASSERT_TRUE(window.held());
+    std::filesystem::remove(t.native(records::kLockFileName));
+    const CliRun run = run_in(t, {"register", "--name", "new"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, words({.id = MessageId::FolderBusy, .path = folder}) + "\n");
+    EXPECT_FALSE(t.exists("clients/key1_1.lvk")) << "no package written past a window's lock";
 }
 
 // --- Ordering the next level ------------------------------------------------------------------------------------
@@ -308,4 +347,29 @@ TEST(Register, FirstRecoversARegistrationThatAnEndedRunLeftHalfDone) {
     }
     EXPECT_GT(finished, 0) << "no kill point left a registration to finish";
     EXPECT_GT(undone, 0) << "no kill point left a registration to undo";
+}
+
+// Only names that start with "~ladderwise-" are the program's: a member's files named like temporary files, in
+// every folder, are neither removed nor put in place by a command's start, and a package set aside under such a
+// name never comes back as a sale.
+TEST(Register, LeavesTheMembersFilesOfTemporaryNamesAlone) {
+    TempFolder t;
+    lay_member_folder(t, 2);
+    const std::map<std::string, std::string> members = {{"level2.txt.tmp~", "the member's"},
+                                                        {"base.lvk.old~", "the member's"},
+                                                        {"keys/key1.lvk.new~", "the member's"},
+                                                        {"clients/key2_9.lvk.old~", std::string(1064, 'p')}};
+    for (const auto& [path, bytes] : members) {
+        t.write(path, bytes);
+    }
+    const CliRun run = run_in(t, {"register", "--name", "c1"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "clients\\key2_1.lvk\n");
+    for (const auto& [path, bytes] : members) {
+        EXPECT_EQ(t.read(path), bytes) << path;
+    }
+    EXPECT_FALSE(t.exists("clients/key2_9.lvk"));
+    const CliRun balance = run_in(t, {"balance", "--format", "json"});
+    EXPECT_NE(balance.out.find("{\"level\":2,\"buy\":20,\"sell\":20}"), std::string::npos)
+        << "one sale at level 2, not two: " << balance.out;
 }

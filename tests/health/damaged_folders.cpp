@@ -2,10 +2,12 @@
 
 #include "catalogue/catalogue.h"
 #include "records/client_base.h"
+#include "records/intent.h"
 #include "records/level_file.h"
 #include "records/numbers.h"
 #include "samples/sample_files.h"
 #include "workflow/ordering.h"
+#include "workflow/registration.h"
 
 #include <cmath>
 #include <filesystem>
@@ -181,21 +183,41 @@ const std::vector<DamagedFolder>& damaged_folders() {
          },
          {problem(MessageId::PackageWithoutRecord, "clients\\key1_4.lvk", 0, "twin", Fix::AddRecord),
           problem(MessageId::PackageWithoutRecord, "clients\\key1_5.lvk", 0, "twin")}},
-        {"stale temporary files",
+        {"names like earlier versions' temporary files: the member's",
          [](const TempFolder& t) {
              t.write("level2.txt.tmp~", "half an order");
              t.write("keys/key1.lvk.old~", "an old level file");
-             t.write("clients/~ladderwise-intent", "an intent");
+             t.write("clients/key1_9.lvk.old~", "a package?");
          },
-         {problem(MessageId::StaleTemporaryFile, "level2.txt.tmp~", 0, "", Fix::Move),
-          problem(MessageId::StaleTemporaryFile, "keys\\key1.lvk.old~", 0, "", Fix::Move),
-          problem(MessageId::StaleTemporaryFile, "clients\\~ladderwise-intent", 0, "", Fix::Move)}},
+         {problem(MessageId::StrayTemporaryName, "level2.txt.tmp~", 0, "", Fix::Move),
+          problem(MessageId::StrayTemporaryName, "keys\\key1.lvk.old~", 0, "", Fix::Move),
+          problem(MessageId::StrayTemporaryName, "clients\\key1_9.lvk.old~", 0, "", Fix::Move)}},
+        {"what an ended run left: an operation's record and the program's own temporary files",
+         [](const TempFolder& t) {
+             records::Intent intent;
+             intent.fields[records::kOperationField] = workflow::registration_intent::kOperation;
+             intent.fields[workflow::registration_intent::kPackage] = "clients\\key1_4.lvk";
+             t.write("clients/~ladderwise-00000000000000a1.intent", records::encode_intent(intent));
+             t.write("clients/~ladderwise-00000000000000a2.intent", "cut short");
+             t.write("~ladderwise-00000000000000a3.tmp", "half an order");
+         },
+         {problem(MessageId::ProgramLeftover, "~ladderwise-00000000000000a3.tmp", 0, "", Fix::AtStart),
+          problem(MessageId::PendingRegistration, "clients\\~ladderwise-00000000000000a1.intent", 0,
+                  "clients\\key1_4.lvk", Fix::AtStart),
+          problem(MessageId::ProgramLeftover, "clients\\~ladderwise-00000000000000a2.intent", 0, "", Fix::AtStart)}},
         {"a folder named like the next package",
          [](const TempFolder& t) { t.write("clients/key1_4.lvk/inside.txt", "kept"); },
          {problem(MessageId::PackageNameInTheWay, "clients\\key1_4.lvk", 0, "", Fix::Move)}},
         {"a dangling link named like a package",
          [](const TempFolder& t) { fs::create_symlink("nowhere", t.native("clients/key1_4.lvk")); },
-         {problem(MessageId::PackageNameInTheWay, "clients\\key1_4.lvk", 0, "", Fix::Move)},
+         {problem(MessageId::PackageLink, "clients\\key1_4.lvk", 0, "", Fix::Move)},
+         true},
+        {"a link to a package elsewhere, which would count as a sale",
+         [](const TempFolder& t) {
+             t.write("elsewhere.lvk", package_bytes(client_card("linked")));
+             fs::create_symlink(t.native("elsewhere.lvk"), t.native("clients/key1_4.lvk"));
+         },
+         {problem(MessageId::PackageLink, "clients\\key1_4.lvk", 0, "", Fix::Move)},
          true},
         {"a folder in keys",
          [](const TempFolder& t) { t.make_dirs("keys/old"); },

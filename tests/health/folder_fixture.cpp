@@ -1,5 +1,7 @@
 #include "tests/health/folder_fixture.h"
 
+#include "records/intent.h"
+
 #include "records/client_base.h"
 #include "records/level_file.h"
 #include "workflow/ordering.h"
@@ -107,6 +109,10 @@ std::vector<std::string> lost(const Inventory& before, const Inventory& after) {
         return false;
     };
     for (const auto& [path, item] : before) {
+        // The program's own temporary files and intent records are its to remove once it has settled them.
+        if (records::own_name(path.substr(path.rfind('/') + 1))) {
+            continue;
+        }
         const auto now = after.find(path);
         // A file that grew by appending keeps its bytes too.
         const bool kept =

@@ -34,7 +34,8 @@ using Inventory = std::map<std::string, Item>; // relative path with "/" -> item
 
 Inventory inventory(const TempFolder& t);
 // The entries of before that after holds neither in their place as they were (or grown by an append) nor in
-// recovered: what was lost. A client base cut short counts as kept when a base-tail file in recovered holds the rest.
+// recovered: what was lost. A client base cut short counts as kept when a base-tail file in recovered holds the rest;
+// the program's own temporary files and intent records ("~ladderwise-") are its own to remove.
 std::vector<std::string> lost(const Inventory& before, const Inventory& after);
 
 } // namespace health_testing

@@ -26,7 +26,8 @@ const std::string kStamp = "2026-12-22-103000"; // kNow
 std::vector<Problem> left_to_the_member(const std::vector<Problem>& problems) {
     std::vector<Problem> left;
     for (const Problem& problem : problems) {
-        if (problem.fix == Fix::None) {
+        // What an ended run left is the opening's to settle, before a repair: the repair alone leaves it.
+        if (problem.fix == Fix::None || problem.fix == Fix::AtStart) {
             left.push_back(problem);
         }
     }

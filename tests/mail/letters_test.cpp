@@ -103,8 +103,7 @@ protected:
         return done.message->path;
     }
     tools::ClientDetails client(const std::string& name) {
-        const auto found =
-            mail::find_client(tools::ClientIndex::from_bytes(workflow::read_client_base_bytes(t.folder())), name);
+        const auto found = mail::find_client(tools::read_client_index(t.folder()).value.index, name);
         EXPECT_TRUE(found.has_value()) << name;
         return found.value_or(tools::ClientDetails{});
     }
@@ -170,7 +169,7 @@ TEST_F(ClientLetter, ThePackageOfACutStoredPathIsTheWholeOne) {
 
 TEST_F(ClientLetter, TheLastClientOfANameIsFoundAndAnUnknownNameIsNot) {
     add(texts({"olga", "olga@one.example"}));
-    const auto index = tools::ClientIndex::from_bytes(workflow::read_client_base_bytes(t.folder()));
+    const auto index = tools::read_client_index(t.folder()).value.index;
     EXPECT_FALSE(mail::find_client(index, "olg").has_value());
     EXPECT_FALSE(mail::find_client(index, "Olga").has_value());
     EXPECT_TRUE(mail::find_client(index, "olga").has_value());

@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "search_fixture.h"
 #include "tests/exchange/python_check.h"
 #include "window_test_support.h"
@@ -74,26 +75,6 @@ std::string file_names(const TempFolder& t) {
     }
     return names;
 }
-
-// While it lives, no file of this process may grow past the limit: a write past it fails (EFBIG) as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previous_signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previous_signal_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previous_signal_)(int) = nullptr;
-};
 
 // Answers the next save dialog of the window with the filter and the name typed.
 void answer_dialog(const char* name, const QString& filter, const QString& path) {
@@ -216,14 +197,19 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("size_limit");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a folder that does not exist") << "missing/out.csv" << false << "";
-        QTest::newRow("a folder in the target's place") << "taken" << false << "";
-        QTest::newRow("the disk full while writing") << "old.csv" << true << "File too large";
+        QTest::addColumn<QString>("start");
+        QTest::newRow("a folder that does not exist") << "missing/out.csv" << false << ""
+                                                      << "Не удалось";
+        QTest::newRow("a folder in the target's place") << "taken" << false << ""
+                                                        << "На месте файла";
+        QTest::newRow("the disk full while writing") << "old.csv" << true << "File too large"
+                                                     << "Не удалось";
     }
     void failures_leave_the_target_as_it_was() {
         QFETCH(QString, target);
         QFETCH(bool, size_limit);
         QFETCH(QString, reason);
+        QFETCH(QString, start);
         TempFolder t;
         exchange_testing::write_base(t, export_clients());
         t.write("old.csv", "the old export\r\n");
@@ -245,7 +231,7 @@ private slots:
         const QString path = QDir::toNativeSeparators(native(t, target.toStdString()));
         QVERIFY2(messages.texts[0].contains(path), qPrintable(messages.texts[0]));
         QVERIFY2(messages.texts[0].contains(reason), qPrintable(messages.texts[0]));
-        QVERIFY2(messages.texts[0].startsWith("Не удалось"), qPrintable(messages.texts[0]));
+        QVERIFY2(messages.texts[0].startsWith(start), qPrintable(messages.texts[0]));
         QCOMPARE(child<QLabel>(w.get(), "SearchStatus")->text(), QString());
     }
 

@@ -52,7 +52,10 @@ private slots:
         QCOMPARE(window.windowTitle(), QString("Проверка файлов"));
         QCOMPARE(child<QLabel>(&window, names::kSummary)->text(), QString("Проверка файлов: замечаний 4"));
         QCOMPARE(table->rowCount(), 4);
-        QCOMPARE(row(table, 0), (QStringList{"level2.txt.tmp~", "временный файл, оставшийся от прерванной операции",
+        QCOMPARE(row(table, 0), (QStringList{"level2.txt.tmp~",
+                                             "назван как временный файл, но программа так свои файлы не называет (её "
+                                             "файлы начинаются с ~ladderwise-): он мог остаться от её прежней версии "
+                                             "или от другой программы",
                                              "перенести в папку recovered"}));
         QCOMPARE(row(table, 1),
                  (QStringList{"base.lvk", "длина базы — не целое число записей: в конце обрывок в 30 байт",

@@ -8,6 +8,7 @@
 #include "windows/edit_contacts.h"
 #include "workflow/ordering.h"
 
+#include <QProcess>
 #include <QTest>
 #include <filesystem>
 
@@ -34,7 +35,8 @@ class StartUpTest : public QObject {
 private slots:
     void a_second_window_in_the_folder_says_so_writes_nothing_and_ends() {
         TempFolder t;
-        const auto held = records::FolderLock::try_acquire(t.folder()); // another window of the program
+        const auto held =
+            records::FolderLock::try_acquire(t.folder(), records::kWindowHolder); // another window of the program
         QVERIFY(held.held());
         Messages messages;
         const auto before = t.snapshot();
@@ -53,11 +55,31 @@ private slots:
             const auto second = unloaded(t);
             QVERIFY(!second->load(0));
             QCOMPARE(messages.texts.size(), 1);
-            QCOMPARE(records::FolderLock::try_acquire(t.folder()).state(), records::FolderLock::State::HeldElsewhere);
+            QCOMPARE(records::FolderLock::try_acquire(t.folder(), records::kWindowHolder).state(),
+                     records::FolderLock::State::HeldElsewhere);
         }
-        QVERIFY2(records::FolderLock::try_acquire(t.folder()).held(), "released when the window goes");
+        QVERIFY2(records::FolderLock::try_acquire(t.folder(), records::kWindowHolder).held(),
+                 "released when the window goes");
         const auto again = started(t);
         QCOMPARE(messages.texts.size(), 1);
+    }
+
+    // Deleting the lock file under a running window frees nothing: a command still finds the folder held.
+    void the_folder_stays_held_when_its_lock_file_is_deleted_under_the_window() {
+        TempFolder t;
+        t.write("keys/key1.lvk", level_file_bytes(sample_chain()));
+        Messages messages;
+        const auto form = started(t);
+        QVERIFY(std::filesystem::remove(t.native(records::kLockFileName)));
+        QProcess cli;
+        cli.start(LADDERWISE_CLI,
+                  {"-C", QString::fromStdString(t.folder().root().string()), "register", "--name", "past the lock"});
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitCode(), 2);
+        QVERIFY2(QString::fromUtf8(cli.readAllStandardError()).startsWith("Рабочая папка "),
+                 "told that the folder is held");
+        QVERIFY(!t.exists("clients/key1_1.lvk"));
+        QVERIFY(!t.exists("base.lvk"));
     }
 
     void a_folder_whose_lock_file_cannot_be_made_starts_and_says_so_once() {

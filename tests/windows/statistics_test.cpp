@@ -1,9 +1,13 @@
+#include "file_size_limit.h"
 #include "window_shot.h"
 #include "window_test_support.h"
 
 #include "windows/language.h"
 #include "windows/statistics.h"
 
+#include "records/file_system.h"
+
+#include "records/file_system.h"
 #include <QAreaSeries>
 #include <QChartView>
 #include <QFile>
@@ -14,6 +18,7 @@
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QTableWidget>
+
 #include <QTest>
 
 using namespace testing_support;
@@ -165,9 +170,54 @@ private slots:
         const QString nowhere = QString::fromStdString(t.native("missing/charts.png").string());
         QVERIFY(!w.save_image(nowhere));
         QCOMPARE(messages.texts.size(), 1);
-        QVERIFY2(messages.texts[0].startsWith("Не удалось сохранить изображение " + QDir::toNativeSeparators(nowhere)),
+        QVERIFY2(messages.texts[0].startsWith("Не удалось создать файл " + QDir::toNativeSeparators(nowhere) + ": "),
                  qPrintable(messages.texts[0]));
         QVERIFY(!QFile::exists(nowhere));
+
+        // A disk that fills while the picture is written: the saved picture stays as it was, nothing is left
+        // beside it, and the failure is told, not a cut file taken as saved.
+        const QByteArray saved = [&] {
+            QFile old(path);
+            old.open(QIODevice::ReadOnly);
+            return old.readAll();
+        }();
+        {
+            messages.texts.clear();
+            bool written = true;
+            {
+                const FileSizeLimit full(static_cast<rlim_t>(saved.size() / 2));
+                written = w.save_image(path);
+            }
+            QVERIFY(!written);
+            QCOMPARE(messages.texts.size(), 1);
+            QVERIFY2(messages.texts[0].contains(QDir::toNativeSeparators(path)), qPrintable(messages.texts[0]));
+            QFile now(path);
+            QVERIFY(now.open(QIODevice::ReadOnly));
+            QCOMPARE(now.readAll(), saved);
+            QCOMPARE(QDir(QString::fromStdString(t.folder().root().string())).entryList(QDir::Files),
+                     QStringList{"charts.png"});
+        }
+        // The same at each call of the file layer, the disk full there.
+        for (int call = 1; call <= 8; ++call) {
+            messages.texts.clear();
+            bool written = true;
+            {
+                const records::fault::Armed full(call, ENOSPC);
+                written = w.save_image(path);
+            }
+            if (written) {
+                break; // past the last call of the save
+            }
+            QCOMPARE(messages.texts.size(), 1);
+            QVERIFY2(messages.texts[0].contains(QDir::toNativeSeparators(path)), qPrintable(messages.texts[0]));
+            QVERIFY2(messages.texts[0].contains(QString::fromStdString(std::system_category().message(ENOSPC))),
+                     qPrintable(messages.texts[0]));
+            QFile now(path);
+            QVERIFY(now.open(QIODevice::ReadOnly));
+            QCOMPARE(now.readAll(), saved);
+            QCOMPARE(QDir(QString::fromStdString(t.folder().root().string())).entryList(QDir::Files),
+                     QStringList{"charts.png"});
+        }
     }
 
     void no_starting_clients_give_one_figure_and_an_empty_level_chart() {

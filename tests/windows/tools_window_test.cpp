@@ -3,6 +3,7 @@
 #include "service_support.h"
 #include "window_test_support.h"
 
+#include "backups/backup.h"
 #include "tests/health/folder_fixture.h"
 #include "windows/backup_settings.h"
 #include "windows/balance_chart.h"
@@ -143,11 +144,21 @@ private slots:
         const health_testing::Inventory before = health_testing::inventory(t);
         outside.write("copy.zip", "this is no archive");
         const QString fake = QString::fromStdString(outside.native("copy.zip").string());
-        answers.files = {fake, fake};
-        answers.yes_no = {false, true};
+        // A real archive declined: asked, nothing told, nothing changed.
+        const auto made = backups::make_backup_file(t.folder(), outside.native("real.zip"));
+        QVERIFY(made.ok());
+        const QString real = QString::fromStdString(outside.native("real.zip").string());
+        answers.files = {real, fake};
+        answers.yes_no = {false};
         click(tools, names::tools::kRestore);
+        QCOMPARE(answers.asked.size(), 2); // the file, then the question
+        QVERIFY2(answers.asked.last().startsWith("Восстановить папку из " + real), qPrintable(answers.asked.last()));
+        QVERIFY2(answers.asked.last().contains("\nнынешние файлы сначала сохранятся в резервной копии в папке "),
+                 qPrintable(answers.asked.last()));
         QVERIFY(messages.texts.isEmpty());
+        // One that is no archive: refused before the question (an unexpected one would end the test).
         click(tools, names::tools::kRestore);
+        QCOMPARE(answers.asked.size(), 3);
         QCOMPARE(messages.texts, QStringList{fake + " — не архив ZIP, или он обрезан"});
         QCOMPARE(health_testing::inventory(t), before);
     }

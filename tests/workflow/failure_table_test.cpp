@@ -34,6 +34,9 @@ struct Row {
     std::function<void(TempFolder&, Session&)> prepare;
     std::function<Outcome(TempFolder&, Session&)> run;
     bool per_file_outcome = false; // the refresh: each level file's record 3 is old or new on its own
+    // An order whose file is in place when the sync that makes it last fails: told as a failure, its intent record
+    // left, so that the next start finishes what a power cut might take back.
+    bool finished_at_start = false;
 };
 
 void member_with_levels(TempFolder& t, Session& s, std::initializer_list<int> levels) {
@@ -71,13 +74,13 @@ const Row kRows[] = {
      },
      [](TempFolder& t, Session& s) { return refresh(t.folder(), s).failure; }, true},
     {"order, first", [](TempFolder& t, Session& s) { member_with_levels(t, s, {1}); },
-     [](TempFolder& t, Session&) { return order_next_level(t.folder(), 1, kToday); }},
+     [](TempFolder& t, Session&) { return order_next_level(t.folder(), 1, kToday); }, false, true},
     {"order, replacing an old order file",
      [](TempFolder& t, Session& s) {
          member_with_levels(t, s, {1});
          t.write("level2.txt", "an old order");
      },
-     [](TempFolder& t, Session&) { return order_next_level(t.folder(), 1, kToday); }},
+     [](TempFolder& t, Session&) { return order_next_level(t.folder(), 1, kToday); }, false, true},
     {"own contacts",
      [](TempFolder& t, Session& s) {
          member_with_levels(t, s, {1, 2, 4});
@@ -161,6 +164,12 @@ TEST_P(FailureTable, EachFailingCallIsReportedAndLeavesFilesWhole) {
             EXPECT_EQ(outcome.message->reason, std::system_category().message(EIO)) << where;
             if (row.per_file_outcome) {
                 expect_each_old_or_new(before, done, after, where);
+            } else if (row.finished_at_start && after != before) {
+                EXPECT_EQ(outcome.message->id, messages::MessageId::CannotSyncFolder) << where;
+                const auto told = workflow::recover_folder(t.folder()).told;
+                ASSERT_EQ(told.size(), 1u) << where;
+                EXPECT_EQ(told.front().id, messages::MessageId::OrderFinished) << where;
+                expect_complete(t, done, where);
             } else {
                 EXPECT_EQ(after, before) << where;
                 EXPECT_EQ(s.own_card, card_before) << where;

@@ -127,7 +127,9 @@ const HostileCase kCases[] = {
      {{.id = MessageId::OrderWritten, .path = "level2.txt"}},
      [](const Setting& s) {
          EXPECT_EQ(s.folder.read("level2.txt"), order_text(sample_chain("a")[2]).bytes());
-         EXPECT_FALSE(fs::is_symlink(s.folder.native("level2.txt.tmp~"))) << "a leftover name: the link goes";
+         // Not a name of the program's own: the member's link stays, and the target is not touched.
+         EXPECT_TRUE(fs::is_symlink(s.folder.native("level2.txt.tmp~"))) << "not the program's to remove";
+         EXPECT_EQ(s.outside.read("target"), "theirs");
      }},
     {"base.lvk as a link to a file outside",
      [](Setting& s) {

@@ -32,7 +32,7 @@ pid_t program(const TempFolder& t, const std::string& prefix, int ready_pipe, in
     if (child != 0) {
         return child;
     }
-    const auto lock = FolderLock::try_acquire(t.folder());
+    const auto lock = FolderLock::try_acquire(t.folder(), records::kWindowHolder);
     const char state = lock.held() ? 'H' : 'x';
     (void)!::write(ready_pipe, &state, 1);
     if (!lock.held()) {

@@ -83,9 +83,15 @@ std::string order_intent_of(const std::string& temporary) {
     return encode_intent(order_intent::make(1, "level2.txt", temporary, StoredText(kOrderText), kToday, 1));
 }
 
+// A restore's record: level 1 and 2 and an order file new, level 1 and the base set aside.
 std::string restore_intent() {
     Intent intent;
     intent.fields[kOperationField] = kRestoreOperation;
+    intent.fields["files"] = "new ~ladderwise-00000000000000c5.tmp keys\\key1.lvk 9\n"
+                             "new ~ladderwise-00000000000000c1.tmp keys\\key2.lvk 11\n"
+                             "new ~ladderwise-00000000000000c3.tmp level2.txt 9\n"
+                             "old ~ladderwise-00000000000000c0.old keys\\key1.lvk\n"
+                             "old ~ladderwise-00000000000000c2.old base.lvk\n";
     return encode_intent(intent);
 }
 
@@ -156,28 +162,38 @@ const RecoveryCase kCases[] = {
       {"~ladderwise-00000000000000b3.intent", order_intent_of("~ladderwise-00000000000000b2.tmp")}},
      {{"keys/key1.lvk", stamped(0, 0)}, {"level2.txt", "an old order"}},
      {}},
-    {"a restore past its intent record is finished",
+    {"a restore whose new files are all whole is finished",
      {{"keys/key1.lvk", "new level"},
-      {"keys/key2.lvk.new~", "new level 2"},
-      {"base.lvk.old~", "old base"},
-      {"level2.txt.new~", "new order"},
+      {"keys/~ladderwise-00000000000000c0.old", "old level"},
+      {"keys/~ladderwise-00000000000000c1.tmp", "new level 2"},
+      {"~ladderwise-00000000000000c2.old", "old base"},
+      {"~ladderwise-00000000000000c3.tmp", "new order"},
       {"~ladderwise-00000000000000c4.intent", restore_intent()}},
      {{"keys/key1.lvk", "new level"}, {"keys/key2.lvk", "new level 2"}, {"level2.txt", "new order"}},
      {{.id = MessageId::RestoreFinished}}},
-    {"a restore before its intent record is undone by the names",
-     {{"keys/key1.lvk.old~", "old level"},
-      {"keys/key1.lvk.new~", "new level"},
+    {"a restore not yet begun is finished too: its record is written only once every new file is",
+     {{"keys/key1.lvk", "old level"},
       {"base.lvk", "old base"},
-      {"base.lvk.new~", "new base"}},
+      {"keys/~ladderwise-00000000000000c5.tmp", "new level"},
+      {"keys/~ladderwise-00000000000000c1.tmp", "new level 2"},
+      {"~ladderwise-00000000000000c3.tmp", "new order"},
+      {"~ladderwise-00000000000000c4.intent", restore_intent()}},
+     {{"keys/key1.lvk", "new level"}, {"keys/key2.lvk", "new level 2"}, {"level2.txt", "new order"}},
+     {{.id = MessageId::RestoreFinished}}},
+    {"a restore whose undoing had begun removing its new files is undone",
+     {{"keys/key1.lvk", "old level"},
+      {"base.lvk", "old base"},
+      {"~ladderwise-00000000000000c3.tmp", "new order"},
+      {"~ladderwise-00000000000000c4.intent", restore_intent()}},
      {{"keys/key1.lvk", "old level"}, {"base.lvk", "old base"}},
+     {{.id = MessageId::RestoreUndone}}},
+    {"names of earlier versions' temporary files are the member's: nothing comes back, nothing goes",
+     {{"level2.txt.old~", "the order"}, {"level2.txt.tmp~", "half an order"}, {"keys/key1.lvk.new~", "new"}},
+     {{"level2.txt.old~", "the order"}, {"level2.txt.tmp~", "half an order"}, {"keys/key1.lvk.new~", "new"}},
      {}},
-    {"leftovers of an earlier version: the order file set aside comes back",
-     {{"level2.txt.old~", "the order"}, {"level2.txt.tmp~", "half an order"}},
-     {{"level2.txt", "the order"}},
-     {}},
-    {"a file set aside whose file is there again goes",
-     {{"level2.txt.old~", "older"}, {"level2.txt", "newer"}},
-     {{"level2.txt", "newer"}},
+    {"a name like a file set aside stays beside its file",
+     {{"level2.txt.old~", "older"}, {"level2.txt", "newer"}, {"clients/key1_9.lvk.old~", "a package?"}},
+     {{"level2.txt.old~", "older"}, {"level2.txt", "newer"}, {"clients/key1_9.lvk.old~", "a package?"}},
      {}},
     {"names that only look like ours stay",
      {{"notes.txt.old~", "the member's"},

@@ -155,3 +155,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedMasterCard, ::testing::ValuesIn(kDamageCa
                              }
                              return name;
                          });
+
+// One rule of the member's card, which the refresh takes and the folder's check judges by: level file 1 when it
+// holds the card whole, else the highest level file that does.
+TEST(MasterCard, IsLevelOneElseTheHighestWholeOne) {
+    const std::vector<std::pair<std::map<int, bool>, std::optional<int>>> cases = {
+        {{{1, true}, {2, true}, {3, true}}, 1},
+        {{{1, false}, {2, true}, {3, true}}, 3},
+        {{{2, true}, {4, true}, {5, false}}, 4},
+        {{{1, false}, {2, false}}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const auto& [holds, master] : cases) {
+        EXPECT_EQ(workflow::master_level(holds), master);
+    }
+}

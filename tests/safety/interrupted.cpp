@@ -1,0 +1,149 @@
+#include "tests/safety/interrupted.h"
+
+#include "backups/backup.h"
+#include "backups/restore.h"
+#include "records/file_system.h"
+#include "workflow/import.h"
+#include "workflow/registration.h"
+#include "workflow/startup.h"
+
+#include <algorithm>
+#include <string_view>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace interrupted {
+
+using workflow::Session;
+
+namespace {
+
+constexpr double kNow = 46378.5;
+
+void member(TempFolder& t, Session& s, int clients) {
+    for (int n : {1, 2}) {
+        t.write("keys/key" + std::to_string(n) + ".lvk", testing_support::level_file_bytes(testing_support::sample_chain("m"), 9));
+    }
+    t.make_dirs("clients");
+    workflow::startup_scan(t.folder(), s);
+    s.working_level = 1;
+    for (int i = 1; i <= clients; ++i) {
+        const std::string name = "c" + std::to_string(i);
+        workflow::register_client(t.folder(), s, testing_support::texts({name, name + "@example.org"}));
+    }
+}
+
+// A backup of the folder as another state of it: one client more at level 2, and level 1's order made.
+const std::filesystem::path& other_state_archive() {
+    static const TempFolder place;
+    static const std::filesystem::path archive = [] {
+        TempFolder other;
+        Session s;
+        member(other, s, 2);
+        s.working_level = 2;
+        workflow::register_client(other.folder(), s, testing_support::texts({"other", "other@example.org"}));
+        const auto made = backups::make_backup_file(other.folder(), place.native("other.zip"));
+        return made.archive;
+    }();
+    return archive;
+}
+
+constexpr const char* kImport = "import of three contacts";
+
+// The first count of the import's contacts imported.
+void import_first(TempFolder& t, Session& s, std::size_t count) {
+    std::vector<workflow::ImportContact> contacts;
+    for (const char* name : {"i1", "i2", "i3"}) {
+        contacts.push_back({{name, std::string(name) + "@example.org", "", "", "", ""}, 1});
+    }
+    contacts.resize(count);
+    workflow::run_import(t.folder(), s, workflow::plan_import(t.folder(), 1, contacts));
+}
+
+} // namespace
+
+const std::vector<Operation>& tool_operations() {
+    static const std::vector<Operation> operations = [] {
+        std::vector<Operation> all;
+        all.push_back({kImport, [](TempFolder& t, Session& s) { member(t, s, 1); },
+                       [](TempFolder& t, Session& s) { import_first(t, s, 3); }});
+        all.push_back({"restore from a backup", [](TempFolder& t, Session& s) { member(t, s, 3); },
+                       [](TempFolder& t, Session&) {
+                           // Outside every folder a table looks at (a killed child removes nothing), and a folder
+                           // of its own for each working folder, so that every run makes the same calls.
+                           static const TempFolder safety;
+                           const auto own = safety.native(t.folder().root().filename().string());
+                           backups::restore_backup(t.folder(), other_state_archive(), own, kNow);
+                       }});
+        return all;
+    }();
+    return operations;
+}
+
+const std::vector<Operation>& every_operation() {
+    static const std::vector<Operation> operations = [] {
+        std::vector<Operation> all = crash_testing::writing_operations();
+        all.insert(all.end(), tool_operations().begin(), tool_operations().end());
+        return all;
+    }();
+    return operations;
+}
+
+int in_child(const std::function<void()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+Trial measure(const Operation& operation) {
+    other_state_archive(); // made before any count starts
+    Trial trial;
+    TempFolder t;
+    Session s;
+    operation.prepare(t, s);
+    trial.before = crash_testing::files_of(t);
+    {
+        const records::fault::Armed counting(0, 0);
+        operation.run(t, s);
+        trial.calls = records::fault::calls();
+    }
+    trial.done = crash_testing::files_of(t);
+    if (std::string_view(operation.name) == kImport) {
+        for (std::size_t count = 1; count < 3; ++count) {
+            TempFolder prefix;
+            Session s2;
+            operation.prepare(prefix, s2);
+            import_first(prefix, s2, count);
+            trial.between.push_back(crash_testing::files_of(prefix));
+        }
+    }
+    return trial;
+}
+
+bool Trial::accepts(const Snapshot& now) const {
+    return now == before || now == done || std::find(between.begin(), between.end(), now) != between.end();
+}
+
+std::vector<std::string> inconsistencies(const TempFolder& t, const Trial& trial) {
+    std::vector<std::string> wrong = crash_testing::inconsistencies(t, trial.before, trial.done);
+    if (trial.accepts(crash_testing::files_of(t))) {
+        std::erase(wrong, std::string("the folder is neither as before nor as after the operation"));
+    }
+    return wrong;
+}
+
+bool kill_at(const Operation& operation, int k, TempFolder& t) {
+    Session s;
+    operation.prepare(t, s);
+    return in_child([&] {
+               const records::fault::Killing killing(k);
+               operation.run(t, s);
+           }) == records::fault::kKilledStatus;
+}
+
+} // namespace interrupted

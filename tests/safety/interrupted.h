@@ -1,0 +1,46 @@
+// What the tables of interrupted operations share: every operation that changes a working folder's files, the
+// safety tools' restore and an import included, each from a sound folder; a child process that runs one of them and
+// is killed at a given call of the file layer; and the checks of a folder after whatever came next (the start's
+// recovery, a check and a repair, the window's start): as before or as after the operation, whole.
+#pragma once
+
+#include "tests/workflow/crash_support.h"
+
+#include <functional>
+#include <vector>
+
+namespace interrupted {
+
+using crash_testing::Operation;
+using crash_testing::Snapshot;
+using testing_support::TempFolder;
+
+// An import of three contacts and a restore from a backup of another state of the folder: the operations beside the
+// core's own writing ones (crash_support.h), whose tables live there.
+const std::vector<Operation>& tool_operations();
+// Both lists.
+const std::vector<Operation>& every_operation();
+
+// The exit status of a child process that runs work: the file layer's kill status when it was killed.
+int in_child(const std::function<void()>& work);
+
+struct Trial {
+    Snapshot before, done; // the folder before the operation, and after it ran whole
+    // The states between them that are whole too: an import stopped after a whole prefix of its contacts.
+    std::vector<Snapshot> between;
+    int calls = 0; // the calls of the file layer it makes
+    bool accepts(const Snapshot& now) const;
+};
+
+// What is wrong with the folder after whatever came next: crash_testing::inconsistencies, a whole prefix of an
+// import counting as whole.
+std::vector<std::string> inconsistencies(const TempFolder& t, const Trial& trial);
+
+// Runs the operation once whole in a fresh folder, counting its calls.
+Trial measure(const Operation& operation);
+
+// A fresh folder as the operation starts from, then the operation killed at call k in a child process. False when
+// the child was not killed there (the call was never reached).
+bool kill_at(const Operation& operation, int k, TempFolder& t);
+
+} // namespace interrupted
