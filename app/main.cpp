@@ -56,6 +56,8 @@ int main(int argc, char* argv[]) {
         return records::day_number(today.year(), static_cast<unsigned>(today.month()),
                                    static_cast<unsigned>(today.day()));
     });
+    // The congratulation after a return to the main window waits this long for the member to stay there.
+    main_form.set_activation_settle(250);
     if (!main_form.load(LADDERWISE_SPLASH_WAIT_MS)) {
         return 1; // another window has the folder open; the member has been told
     }

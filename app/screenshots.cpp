@@ -1,17 +1,22 @@
 // Saves a PNG of every window of the program, driven as a member would: ladderwise-screenshots OUTDIR
 // Runs in the current folder, which should be a demo working folder.
 #include "windows/appearance.h"
+#include "windows/balance_chart.h"
 #include "windows/client_search.h"
 #include "windows/edit_contacts.h"
 #include "windows/health_window.h"
 #include "windows/import_window.h"
 #include "windows/language.h"
+#include "windows/letter_editor.h"
 #include "windows/main_form.h"
 #include "windows/message_box.h"
+#include "windows/my_network.h"
 #include "windows/object_names.h"
 #include "windows/profit_calc.h"
 #include "windows/questions.h"
+#include "windows/send_offer.h"
 #include "windows/splash_window.h"
+#include "windows/statistics.h"
 #include "windows/tools_window.h"
 #include "windows/your_clients.h"
 #include "windows/your_profit.h"
@@ -21,6 +26,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -132,7 +138,7 @@ int main(int argc, char* argv[]) {
     for (const auto& [box, text] : {std::pair{client[0], "anna.k"},
                                     {client[1], "anna.k@example.org"},
                                     {client[3], "5550101"},
-                                    {client[4], "Z123456789012"}}) {
+                                    {client[4], "Z12345678901"}}) {
         form.findChild<QLineEdit*>(box)->setText(text);
     }
     click(&form, names::main_form::kCreateKeyButton);
@@ -214,6 +220,44 @@ int main(int argc, char* argv[]) {
     form.import_window()->findChild<QTableView*>(names::import_window::kTable)->selectRow(2);
     save(form.import_window(), "import");
     form.import_window()->close();
+
+    // The statistics of many runs of the calculator, the balance chart and the network, from the tools window.
+    click(form.tools_window(), names::tools::kStatistics);
+    form.statistics()->findChild<QLineEdit*>("seed")->setText("12345");
+    click(form.statistics(), "start");
+    while (!form.statistics()->findChild<QLabel*>("state")->text().startsWith(QString::fromUtf8("Готово"))) {
+        settle();
+    }
+    save(form.statistics(), "statistics");
+    click(form.tools_window(), names::tools::kBalanceChart);
+    save(form.balance_chart(), "balance_chart");
+    click(form.tools_window(), names::tools::kMyNetwork);
+    save(form.my_network(), "network");
+
+    // The template of the letter that sends a client the key, and the offer of the key for a client that has no
+    // e-mail address to send it to.
+    click(form.tools_window(), names::tools::kClientLetter);
+    save(form.letter_editor(mail::LetterKind::Client), "letter-editor");
+    form.letter_editor(mail::LetterKind::Client)->close();
+    click(&form, names::main_form::kLevelButtons[1]);
+    for (const char* box : client) {
+        if (auto* line = form.findChild<QLineEdit*>(box)) {
+            line->clear();
+        }
+    }
+    form.findChild<QLineEdit*>(client[0])->setText("oleg.n");
+    click(&form, names::main_form::kCreateKeyButton);
+    search->refresh();
+    search->findChild<QLineEdit*>(names::client_search::kQuery)->setText("oleg.n");
+    table->selectRow(0);
+    click(search, names::client_search::kSendKey);
+    settle();
+    if (auto* offer = search->findChild<windows::SendOffer*>()) {
+        save(offer, "send-offer");
+        offer->close();
+    } else {
+        std::cerr << "no offer of the key to grab\n";
+    }
 
     // The main window in English, over the folder as it was for the Russian one.
     windows::install_language(catalogue::Language::English);

@@ -352,6 +352,45 @@ std::string_view russian(MessageId id) {
     case MessageId::AddRecordPrompt:
         return "На пакет {path} (клиент «{entry}») не указывает ни одна запись базы; он всё равно считается "
                "продажей. Добавить запись в базу? Ответьте «да» или «нет»: ";
+    case MessageId::MailClientSubject:
+        return "Ваш ключ {level} уровня";
+    case MessageId::MailClientBody:
+        return "Здравствуйте, {name}!\n\nВо вложении ваш ключ {level} уровня, файл {key}. Добавьте его в программу: "
+               "«Сервис», затем «Добавить файл уровня…».\n\nС уважением,\n{my_name}";
+    case MessageId::MailOrderSubject:
+        return "Заказ {level} уровня";
+    case MessageId::MailOrderBody:
+        return "Здравствуйте, {name}!\n\nЯ хочу заказать {level} уровень. Напишите, пожалуйста, как его оплатить."
+               "\n\nС уважением,\n{my_name}";
+    case MessageId::ClientNotFound:
+        return "В базе клиентов нет клиента {entry}";
+    case MessageId::ClientNoEmail:
+        return "У клиента {entry} нет адреса e-mail: письмо не составлено. Отправьте файл {path} сами";
+    case MessageId::PackageMissing:
+        return "Файла {path} нет в папке: ключ этого клиента нельзя отправить";
+    case MessageId::OrderFileMissing:
+        return "Файла {path} нет в папке: сначала закажите уровень";
+    case MessageId::OrderNoEmail:
+        return "В файле {path} нет адреса e-mail: письмо не составлено";
+    case MessageId::NoMailProgram:
+        return "Письмо не открыто: не удалось запустить {entry} ({reason})";
+    case MessageId::MailProgramFailed:
+        return "Письмо не открыто: {entry} не нашла почтовую программу или не смогла передать ей письмо (код "
+               "{number})";
+    case MessageId::MailOpened:
+        return "Письмо для {entry} открыто в почтовой программе: проверьте его и отправьте";
+    case MessageId::MailAttachByHand:
+        return "Письмо открыто в почтовой программе без вложения: приложите к нему файл {path}, показанный в папке";
+    case MessageId::NoticeKeyReady:
+        return "Ключ {path} готов: отправить клиенту";
+    case MessageId::NoticeOrderReady:
+        return "Контакты записаны в файл {path}: написать кураторам";
+    case MessageId::NoticeLevelTaken:
+        return "Добавлен файл уровня {path}: {number} уровень";
+    case MessageId::NoticeNextOrder:
+        return "Следующий заказ {number} уровня возможен с {entry}";
+    case MessageId::NoticeOrderOpen:
+        return "С сегодняшнего дня можно снова заказать {number} уровень: нажмите здесь";
     case MessageId::FolderMissing:
         return "Рабочая папка {path} не найдена";
     case MessageId::FolderLocked:

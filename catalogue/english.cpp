@@ -348,6 +348,46 @@ std::string_view english(MessageId id) {
                "former files will be kept in a backup. Answer \"yes\" or \"no\": ";
     case MessageId::RestoreCancelled:
         return "The restore was cancelled: nothing was changed";
+    case MessageId::MailClientSubject:
+        return "Your level {level} key";
+    case MessageId::MailClientBody:
+        return "Hello {name},\n\nattached is your level {level} key, the file {key}. Add it to your program: "
+               "\"Tools\", then \"Add level file…\".\n\nBest regards,\n{my_name}";
+    case MessageId::MailOrderSubject:
+        return "Order of level {level}";
+    case MessageId::MailOrderBody:
+        return "Hello {name},\n\nI would like to order level {level}. Please tell me how to pay for it."
+               "\n\nBest regards,\n{my_name}";
+    case MessageId::ClientNotFound:
+        return "The client base holds no client {entry}";
+    case MessageId::ClientNoEmail:
+        return "The client {entry} has no e-mail address: no letter was made. Send the file {path} yourself";
+    case MessageId::PackageMissing:
+        return "The file {path} is not in the folder: this client's key cannot be sent";
+    case MessageId::OrderFileMissing:
+        return "The file {path} is not in the folder: order the level first";
+    case MessageId::OrderNoEmail:
+        return "The file {path} holds no e-mail address: no letter was made";
+    case MessageId::NoMailProgram:
+        return "The letter was not opened: {entry} could not be started ({reason})";
+    case MessageId::MailProgramFailed:
+        return "The letter was not opened: {entry} found no mail program or could not hand the letter to it (code "
+               "{number})";
+    case MessageId::MailOpened:
+        return "The letter to {entry} is open in your mail program: check it and send it";
+    case MessageId::MailAttachByHand:
+        return "The letter is open in your mail program without its attachment: attach the file {path}, shown in "
+               "its folder";
+    case MessageId::NoticeKeyReady:
+        return "The key {path} is ready: send it to the client";
+    case MessageId::NoticeOrderReady:
+        return "The contacts are in the file {path}: write to the uplines";
+    case MessageId::NoticeLevelTaken:
+        return "Level file {path} added: level {number}";
+    case MessageId::NoticeNextOrder:
+        return "The next order of level {number} is possible from {entry}";
+    case MessageId::NoticeOrderOpen:
+        return "Level {number} can be ordered again from today: click here";
     case MessageId::FolderMissing:
         return "The working folder {path} was not found";
     case MessageId::FolderLocked:

@@ -183,6 +183,25 @@ enum class MessageId {
     CheckLine,       // path: the file; reason: the problem in words; entry: what a repair would do, in words
     CheckUnguarded,  // path: the working folder; reason: why its lock could not be taken; the check goes on
     AddRecordPrompt, // path: the package; entry: the client's name; the question asked on standard input
+    // Sending a key to its client and an order to the uplines through the member's mail program.
+    MailClientSubject, // the default templates of the letters: words with {name}, {level}, {key} and {my_name},
+    MailClientBody,    // which the mail fills; never shown as messages
+    MailOrderSubject,  //
+    MailOrderBody,     //
+    ClientNotFound,    // entry: the name asked for
+    ClientNoEmail,     // entry: the client's name; path: the package
+    PackageMissing,    // path: the package that a client's record names
+    OrderFileMissing,  // path: the order file
+    OrderNoEmail,      // path: the order file
+    NoMailProgram,     // entry: the program handed the letter; reason: why it could not be started
+    MailProgramFailed, // entry: the program handed the letter; number: its exit status, or the MAPI error
+    MailOpened,        // entry: the addresses; the member's mail program has the letter
+    MailAttachByHand,  // path: the file to attach, shown in its folder; the letter went without it
+    NoticeKeyReady,    // path: the package just written
+    NoticeOrderReady,  // path: the order file just written
+    NoticeLevelTaken,  // path: the level file that appeared in keys; number: its level
+    NoticeNextOrder,   // number: the level to order; entry: the first day of the next order, in words
+    NoticeOrderOpen,   // number: the level to order, possible again from today
     // The command line could not run.
     FolderMissing,         // path: the working folder
     FolderLocked,          // path: the working folder

@@ -235,6 +235,16 @@
         <source>Сохранить список в PDF</source>
         <translation>Save the list as PDF</translation>
     </message>
+    <message>
+        <source>Отправить ключ…</source>
+        <extracomment>Opens a letter to the picked client in the member&apos;s mail program, with the client&apos;s key attached.</extracomment>
+        <translation>Send key…</translation>
+    </message>
+    <message>
+        <source>Копировать сведения</source>
+        <extracomment>Copies the picked client&apos;s details, as a double click does.</extracomment>
+        <translation>Copy details</translation>
+    </message>
 </context>
 <context>
     <name>windows::ClientTableModel</name>
@@ -487,6 +497,57 @@
     </message>
 </context>
 <context>
+    <name>windows::LetterEditor</name>
+    <message>
+        <source>Подставляется: {name} — имя клиента, {level} — уровень ключа, {key} — имя файла ключа, {my_name} — ваше имя</source>
+        <extracomment>The placeholders of the letter that sends a client the key; keep the words in braces as they are.</extracomment>
+        <translation>Filled in: {name} the client&apos;s name, {level} the key&apos;s level, {key} the key&apos;s file name, {my_name} your name</translation>
+    </message>
+    <message>
+        <source>Подставляется: {name} — имя куратора из файла заказа, {level} — заказываемый уровень, {my_name} — ваше имя</source>
+        <extracomment>The placeholders of the letter that orders the next level; keep the words in braces as they are.</extracomment>
+        <translation>Filled in: {name} the upline&apos;s name from the order file, {level} the level ordered, {my_name} your name</translation>
+    </message>
+    <message>
+        <source>Письмо клиенту</source>
+        <extracomment>The template of the letter that sends a client the key, and of the one that orders the next level.</extracomment>
+        <translation>Letter to a client</translation>
+    </message>
+    <message>
+        <source>Письмо о заказе</source>
+        <translation>Letter of an order</translation>
+    </message>
+    <message>
+        <source>&amp;Тема:</source>
+        <translation>&amp;Subject:</translation>
+    </message>
+    <message>
+        <source>Тема</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Т&amp;екст письма:</source>
+        <translation>&amp;Text of the letter:</translation>
+    </message>
+    <message>
+        <source>Текст письма</source>
+        <translation>Text of the letter</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>По умолчанию</source>
+        <extracomment>Puts the language&apos;s own subject and body back in the boxes.</extracomment>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>windows::MainForm</name>
     <message>
         <source>Имя/Логин</source>
@@ -515,7 +576,7 @@
     <message>
         <source>%1 уровня</source>
         <extracomment>The working level after &quot;Создание ключа &quot; (the key being made is one of this level).</extracomment>
-        <translation>level %1</translation>
+        <translation>for level %1</translation>
     </message>
     <message>
         <source>%1 уровень</source>
@@ -525,7 +586,7 @@
     <message>
         <source>Создание ключа </source>
         <extracomment>The upper band&apos;s heading; the working level follows it, as in &quot;Создание ключа 2 уровня&quot;.</extracomment>
-        <translation>Keys for </translation>
+        <translation>New key </translation>
     </message>
     <message>
         <source>1 уровень </source>
@@ -875,6 +936,30 @@
     </message>
 </context>
 <context>
+    <name>windows::SendOffer</name>
+    <message>
+        <source>Файл: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Показать файл в папке</source>
+        <translation>Show the file in its folder</translation>
+    </message>
+    <message>
+        <source>Копировать путь</source>
+        <translation>Copy the path</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Путь скопирован</source>
+        <extracomment>After the file&apos;s path was copied to the clipboard.</extracomment>
+        <translation>Path copied</translation>
+    </message>
+</context>
+<context>
     <name>windows::SplashWindow</name>
     <message>
         <source>Version %1.%2.%3</source>
@@ -1011,6 +1096,11 @@
     <message>
         <source>Не удалось сохранить изображение %1: %2</source>
         <translation>Cannot save the picture %1: %2</translation>
+    </message>
+    <message>
+        <source>Пока нет ни одного расчёта. Нажмите «Пуск», чтобы увидеть, как распределяется прибыль.</source>
+        <extracomment>Stands in place of the charts before the first run.</extracomment>
+        <translation>No runs yet. Press &quot;Start&quot; to see how the profit spreads.</translation>
     </message>
 </context>
 <context>

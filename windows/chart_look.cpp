@@ -1,6 +1,7 @@
 #include "windows/chart_look.h"
 
 #include "windows/appearance.h"
+#include "windows/language.h"
 
 #include <QAbstractAxis>
 #include <QChart>
@@ -21,6 +22,9 @@ QChartView* make_chart_view(const QString& object_name, const QString& title, QW
     chart->legend()->setFont(default_font());
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
+    // Axis labels with the language's digit grouping, as the tables beside the charts show their figures.
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(program_locale());
     auto* view = new QChartView(chart, parent);
     view->setObjectName(object_name);
     view->setRenderHint(QPainter::Antialiasing);

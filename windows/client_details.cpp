@@ -2,6 +2,8 @@
 
 #include "windows/text_bridge.h"
 
+#include "mail/client_letter.h"
+
 #include <QCoreApplication>
 
 namespace windows {
@@ -22,13 +24,7 @@ QString client_details_text(const tools::ClientDetails& details) {
 }
 
 tools::ClientDetails details_of(const tools::ClientIndex& index, std::int32_t row) {
-    tools::ClientDetails details;
-    details.package_path = records::StoredText(index.package(row));
-    details.level = index.level(row);
-    for (const records::Field f : records::kCardFields) {
-        details.card[static_cast<std::size_t>(f)] = records::StoredText(index.text(row, f));
-    }
-    return details;
+    return mail::client_of_row(index, row);
 }
 
 } // namespace windows

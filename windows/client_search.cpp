@@ -6,6 +6,7 @@
 #include "windows/message_box.h"
 #include "windows/object_names.h"
 #include "windows/saved_file.h"
+#include "windows/sending.h"
 
 #include "exchange/client_rows.h"
 #include "tools/client_queries.h"
@@ -22,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
@@ -181,11 +183,15 @@ QWidget* ClientSearch::build_table() {
     connect(model_, &QAbstractItemModel::layoutChanged, table_, [this] { table_->doItemsLayout(); });
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ClientSearch::show_current);
     connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { copy_details(at.row()); });
+    table_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table_, &QWidget::customContextMenuRequested, this, &ClientSearch::show_row_menu);
 
     details_ = new QPlainTextEdit(split);
     details_->setObjectName(names::kDetails);
     details_->setReadOnly(true);
     details_->setAccessibleName(tr("Сведения о клиенте"));
+    details_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(details_, &QWidget::customContextMenuRequested, this, &ClientSearch::show_details_menu);
     split->addWidget(table_);
     split->addWidget(details_);
     split->setStretchFactor(0, 4);
@@ -197,6 +203,10 @@ QWidget* ClientSearch::build_table() {
 QLayout* ClientSearch::build_action_row() {
     auto* row = new QHBoxLayout;
     // Made in reading order, which is then the order of Tab.
+    //: Opens a letter to the picked client in the member's mail program, with the client's key attached.
+    send_button_ = button(this, names::kSendKey, tr("Отправить ключ…"));
+    send_button_->setEnabled(false);
+    connect(send_button_, &QPushButton::clicked, this, &ClientSearch::send_current_key);
     export_button_ = button(this, names::kExportButton, tr("Экспорт..."));
     connect(export_button_, &QPushButton::clicked, this, &ClientSearch::choose_export);
     //: Export only the rows the search shows, not the whole base.
@@ -211,6 +221,8 @@ QLayout* ClientSearch::build_action_row() {
     status_->setObjectName(names::kStatus);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    row->addWidget(send_button_);
+    row->addSpacing(12);
     row->addWidget(export_button_);
     row->addWidget(shown_only_);
     row->addSpacing(12);
@@ -291,6 +303,7 @@ void ClientSearch::make_current(std::int32_t index_row) {
 
 void ClientSearch::show_current() {
     const std::int32_t at = current_client();
+    send_button_->setEnabled(at >= 0);
     if (at < 0) {
         details_->clear();
         return;
@@ -305,6 +318,39 @@ void ClientSearch::copy_details(int row) {
     QGuiApplication::clipboard()->setText(
         client_details_text(details_of(model_->search_index(), model_->index_row(row))));
     status_->setText(tr("Сведения о клиенте скопированы"));
+}
+
+void ClientSearch::send_current_key() {
+    const std::int32_t at = current_client();
+    if (at < 0) {
+        return;
+    }
+    const messages::Outcome sent = send_key(this, folder_, details_of(model_->search_index(), at), member_name_);
+    status_->setText(sent.succeeded() && sent.message ? message_text(*sent.message) : QString());
+}
+
+void ClientSearch::show_row_menu(const QPoint& at) {
+    const QModelIndex row = table_->indexAt(at);
+    if (!row.isValid()) {
+        return;
+    }
+    make_current(model_->index_row(row.row()));
+    auto* menu = new QMenu(this);
+    menu->setObjectName(names::kRowMenu);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(tr("Отправить ключ…"), this, &ClientSearch::send_current_key);
+    //: Copies the picked client's details, as a double click does.
+    menu->addAction(tr("Копировать сведения"), this, [this, r = row.row()] { copy_details(r); });
+    menu->popup(table_->viewport()->mapToGlobal(at));
+}
+
+void ClientSearch::show_details_menu(const QPoint& at) {
+    QMenu* menu = details_->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    QAction* send = menu->addAction(tr("Отправить ключ…"), this, &ClientSearch::send_current_key);
+    send->setEnabled(current_client() >= 0);
+    menu->popup(details_->mapToGlobal(at));
 }
 
 void ClientSearch::copy_selected_rows() {

@@ -55,6 +55,8 @@ public slots:
     void choose_pdf();
     // The print preview, from which the list is printed.
     void print_preview();
+    // "Отправить ключ…": the picked client's key in a letter to the client, through the member's mail program.
+    void send_current_key();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -68,6 +70,8 @@ private:
     void show_count();
     void show_current();
     void copy_details(int row);
+    void show_row_menu(const QPoint& at);
+    void show_details_menu(const QPoint& at);
     std::int32_t current_client() const;
     void make_current(std::int32_t index_row);
 
@@ -83,6 +87,7 @@ private:
     QTableView* table_ = nullptr;
     QPlainTextEdit* details_ = nullptr;
     QCheckBox* shown_only_ = nullptr;
+    QPushButton* send_button_ = nullptr;
     QPushButton* export_button_ = nullptr;
     QPushButton* print_button_ = nullptr;
     QPushButton* pdf_button_ = nullptr;

@@ -80,4 +80,9 @@ bool install_language(catalogue::Language language) {
     return whole;
 }
 
+QLocale program_locale() {
+    return program_language() == catalogue::Language::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                                              : QLocale(QLocale::Russian, QLocale::Russia);
+}
+
 } // namespace windows

@@ -5,12 +5,16 @@
 
 #include "catalogue/catalogue.h"
 
+#include <QLocale>
 #include <QString>
 
 namespace windows {
 
 // Russian until install_language.
 catalogue::Language program_language();
+
+// The windows' language as a locale, for the figures' digit grouping and the dates they show.
+QLocale program_locale();
 
 // Makes language the windows' language, taking the place of any installed before; call before the windows that
 // are to speak it are made. Russian, the language of the program's sources, takes no translation of the

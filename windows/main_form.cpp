@@ -120,6 +120,7 @@ MainForm::MainForm(records::Folder folder, std::function<double()> today, QWidge
     build_own_card();
     build_service();
     set_tab_order();
+    window_order_ = new WindowOrder(this);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
         QWidget* widget = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -127,7 +128,11 @@ MainForm::MainForm(records::Folder folder, std::function<double()> today, QWidge
                 widget = top;
             }
         }
-        focus_changed(classify(this, widget));
+        const FocusKind kind = classify(this, widget);
+        if (kind == FocusKind::MainWindow || kind == FocusKind::ProgramWindow) {
+            window_order_->entered(widget);
+        }
+        focus_changed(kind);
     });
 }
 
@@ -312,10 +317,28 @@ void MainForm::focus_changed(FocusKind now) {
 
 void MainForm::activated() {
     refresh();
-    check_eligibility();
+    check_reminders();
+    if (settle_ms_ <= 0) {
+        check_eligibility();
+        return;
+    }
+    // The congratulation is a modal box: it waits until the member is seen to stay in the main window, and a
+    // window opened meanwhile (the click that brought the member back opened it) puts it off to the next return.
+    opened_since_activation_ = false;
+    QTimer::singleShot(settle_ms_, this, [this] {
+        // Without a window manager no window may count as active: then only a window of the program's own that
+        // took the member's attention puts the congratulation off.
+        const QWidget* active = QApplication::activeWindow();
+        if (!opened_since_activation_ && (!active || active == this)) {
+            check_eligibility();
+        }
+    });
 }
 
-void MainForm::refresh() {
+void MainForm::refresh(QWidget* parent) {
+    if (!parent) {
+        parent = this;
+    }
     const auto result = [&] {
         const FolderGuard writing;
         return workflow::refresh(folder_, session_);
@@ -327,9 +350,11 @@ void MainForm::refresh() {
     client_card_.set_text(records::Field::Name, records::StoredText());
     client_card_.box(records::Field::Name)->setEnabled(true);
     for (const auto& notice : result.notices) {
-        tell_once(notice);
+        if (told_.emplace(static_cast<int>(notice.id), notice.path).second) {
+            show_message(parent, notice);
+        }
     }
-    report(this, result.failure);
+    report(parent, result.failure);
 }
 
 void MainForm::tell_once(const messages::Message& message) {
@@ -353,22 +378,33 @@ void MainForm::choose_working_level(int level) {
 }
 
 void MainForm::create_key() {
+    const records::CardTexts typed = client_card_.texts();
     const auto outcome = [&] {
         const FolderGuard writing;
-        return workflow::register_client(folder_, session_, client_card_.texts());
+        return workflow::register_client(folder_, session_, typed);
     }();
     report(this, outcome);
     if (outcome.succeeded()) {
         refresh();
+        if (outcome.message) {
+            key_written(typed, outcome.message->path);
+        }
     }
 }
 
 void MainForm::order_next_level() {
+    const int working = session_.working_level;
     const auto outcome = [&] {
         const FolderGuard writing;
-        return workflow::order_next_level(folder_, session_.working_level, today_());
+        return workflow::order_next_level(folder_, working, today_());
     }();
     report(this, outcome);
+    if (outcome.succeeded() && outcome.message && outcome.message->id == messages::MessageId::OrderWritten) {
+        order_written(working + 1, outcome.message->path);
+    } else if (outcome.kind == messages::Outcome::Kind::Refused && outcome.message &&
+               outcome.message->id == messages::MessageId::WaitBetweenOrders) {
+        order_waits(working);
+    }
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {

@@ -5,7 +5,12 @@
 #include "windows/card_boxes.h"
 #include "windows/notice_line.h"
 #include "windows/tools_window.h"
+#include "windows/window_order.h"
 
+#include "health/level_arrivals.h"
+#include "tools/client_queries.h"
+
+#include "mail/letter.h"
 #include "records/folder.h"
 #include "records/folder_lock.h"
 #include "workflow/session.h"
@@ -22,6 +27,7 @@
 
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace health {
 struct CheckReport;
@@ -40,6 +46,7 @@ class HealthWindow;
 class Statistics;
 class BalanceChart;
 class MyNetwork;
+class LetterEditor;
 
 class MainForm : public QWidget {
     Q_OBJECT
@@ -71,7 +78,7 @@ public:
     void start_background_work();
     bool background_work_running() const;
     // A received level file, as "Добавить файл уровня" and a drop take it; the new level shows at once.
-    void take_level_file(const QString& file);
+    void take_level_file(const QString& file, QWidget* from = nullptr);
     // The local date and time as a day number, for backups and the names in recovered; by default the clock.
     void set_clock(std::function<double()> now);
     // The tools window's actions in their sections; a new tool is a new entry here (its shortcut works from the
@@ -83,6 +90,19 @@ public:
     BalanceChart* balance_chart() const;
     MyNetwork* my_network() const;
     ImportWindow* import_window() const;
+    LetterEditor* letter_editor(mail::LetterKind kind) const;
+
+    // The member's next steps (main_form_service.cpp).
+    //
+    // Looks at keys for level files that appeared while the program runs, and takes those that pass the checks
+    // of "Добавить файл уровня"; a timer does it twice a second from start-up on.
+    void look_for_level_files();
+    // Tells the member, on the day it comes, that the order refused by the wait between orders is possible; a
+    // timer asks every minute.
+    void check_reminders();
+    // How long after the main window's activation its congratulation waits, shown only if the member is still in
+    // the main window then (a window just opened is never covered). 0, the default: at once, as tests call it.
+    void set_activation_settle(int ms);
 
 signals:
     // The check and backup after start have ended (not when the window stopped them as it closed).
@@ -103,7 +123,8 @@ private:
     void set_tab_order();
     // The main window has become active: the refresh, then the check whether the next level may be ordered.
     void activated();
-    void refresh();
+    // Messages go over parent (the window whose work asked for it), the main window by default.
+    void refresh(QWidget* parent = nullptr);
     // Shows a message that is to be told once in a run, unless it has been told already.
     void tell_once(const messages::Message& message);
     void check_eligibility();
@@ -111,6 +132,11 @@ private:
     void create_key();
     void order_next_level();
     template <class Window, class Make> void open(QPointer<Window>& slot, Make make);
+    // A window of the program is being shown: placed on screen the first time, watched for its closing.
+    void opened(QWidget* window, bool fresh);
+    // The window the member is in, for the dialogs of what was started there: an active window of the program,
+    // else the main window.
+    QWidget* window_in_use();
     // The held levels as start-up shows them: each one's button enabled, the last the working level. exact: also
     // disable the buttons of levels no longer held (after a restore).
     void show_held_levels(const std::vector<int>& levels, bool exact);
@@ -122,10 +148,20 @@ private:
     void open_tools();
     void open_health();
     void reload_levels(bool exact);
-    void choose_level_file();
-    void restore();
+    void choose_level_file(QWidget* from);
+    void restore(QWidget* from);
     // "Импорт клиентов…": a contact file asked for, then its preview in the import window.
-    void import_clients();
+    void import_clients(QWidget* from);
+    void open_letter_editor(mail::LetterKind kind);
+    // A level file found in keys by look_for_level_files, which passed the checks: taken as the scan takes one.
+    void take_arrived_level(int level);
+    void key_written(const records::CardTexts& typed, const std::string& package);
+    void order_written(int level_to_order, const std::string& order_file);
+    void order_waits(int working_level);
+    void send_written_key();
+    void write_to_uplines();
+    void order_again();
+    QString my_name() const;
     void show_check(const health::CheckReport& report);
     void notice_opened(Notice notice);
     double now() const;
@@ -164,13 +200,29 @@ private:
     QPointer<MyNetwork> my_network_;
     QPointer<ClientSearch> client_search_;
     QPointer<ImportWindow> import_;
+
+    // The member's next steps.
+    WindowOrder* window_order_ = nullptr;
+    QPointer<LetterEditor> client_letter_;
+    QPointer<LetterEditor> order_letter_;
+    health::LevelArrivals arrivals_;
+    QTimer* arrivals_timer_ = nullptr;
+    QTimer* reminder_timer_ = nullptr;
+    std::optional<tools::ClientDetails> written_key_; // the client of the last key written, for its letter
+    int ordered_level_ = 0;                           // the level of the last order file written
+    std::optional<std::pair<int, double>> waiting_;   // a working level and the day its next order goes through
+    int order_open_level_ = 0;                        // the working level whose next order is possible again
+    int settle_ms_ = 0;
+    bool opened_since_activation_ = false;
 };
 
 // Built the first time it is asked for, then brought to the front unchanged.
 template <class Window, class Make> void MainForm::open(QPointer<Window>& slot, Make make) {
-    if (!slot) {
+    const bool fresh = !slot;
+    if (fresh) {
         slot = make();
     }
+    opened(slot, fresh);
     slot->show();
     slot->raise();
     slot->activateWindow();

@@ -12,20 +12,29 @@
 #include "windows/folder_guard.h"
 #include "windows/health_window.h"
 #include "windows/import_window.h"
+#include "windows/language.h"
 #include "windows/language_settings.h"
+#include "windows/letter_editor.h"
 #include "windows/level_intake.h"
 #include "windows/message_box.h"
 #include "windows/my_network.h"
 #include "windows/object_names.h"
 #include "windows/picture.h"
+#include "windows/placement.h"
 #include "windows/profit_calc.h"
 #include "windows/questions.h"
+#include "windows/sending.h"
 #include "windows/statistics.h"
+#include "windows/text_bridge.h"
 
+#include "records/contact_card.h"
 #include "tools/simulation.h"
+#include "workflow/ordering.h"
 #include "workflow/startup.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -49,6 +58,14 @@ using messages::MessageId;
 constexpr std::int64_t kCalculatorStart = 4;
 
 const QKeySequence kServiceKeys(Qt::CTRL | Qt::Key_T);
+
+// A copy finished within one look is taken at the next: about a second from its arrival.
+constexpr int kArrivalLookMs = 500;
+constexpr int kReminderLookMs = 60 * 1000;
+
+QDate date_of(double day_number) {
+    return QDate(1899, 12, 30).addDays(static_cast<qint64>(day_number));
+}
 
 // The items of the language's drop-down list: automatic, then Russian, then English.
 int language_choice_item(std::optional<catalogue::Language> chosen) {
@@ -113,10 +130,17 @@ void MainForm::build_service() {
         for (const ToolAction& action : section.actions) {
             if (!action.shortcut.isEmpty()) {
                 auto* shortcut = new QShortcut(action.shortcut, this);
-                connect(shortcut, &QShortcut::activated, this, [run = action.run] { run(); });
+                connect(shortcut, &QShortcut::activated, this, [this, run = action.run] { run(window_in_use()); });
             }
         }
     }
+
+    arrivals_timer_ = new QTimer(this);
+    arrivals_timer_->setInterval(kArrivalLookMs);
+    connect(arrivals_timer_, &QTimer::timeout, this, &MainForm::look_for_level_files);
+    reminder_timer_ = new QTimer(this);
+    reminder_timer_->setInterval(kReminderLookMs);
+    connect(reminder_timer_, &QTimer::timeout, this, &MainForm::check_reminders);
 
     setAcceptDrops(true);
     // The boxes take drops of text themselves; a level file dropped on one is the window's.
@@ -134,20 +158,24 @@ QList<ToolSection> MainForm::tool_sections() {
     return {
         {tr("Файлы папки"),
          {
-             {tr("Проверка файлов"), tool_names::kCheckFiles, QKeySequence(Qt::Key_F5), [this] { open_health(); }},
+             {tr("Проверка файлов"), tool_names::kCheckFiles, QKeySequence(Qt::Key_F5),
+              [this](QWidget*) { open_health(); }},
              {tr("Добавить файл уровня…"), tool_names::kAddLevelFile, QKeySequence(Qt::CTRL | Qt::Key_L),
-              [this] { choose_level_file(); }},
+              [this](QWidget* from) { choose_level_file(from); }},
              //: Makes a backup of the working folder now.
              {tr("Резервная копия"), tool_names::kBackUp, QKeySequence(Qt::CTRL | Qt::Key_B),
-              [this] { back_up_now(this, folder_, now()); }},
-             {tr("Восстановить из копии…"), tool_names::kRestore, {}, [this] { restore(); }},
+              [this](QWidget* from) { back_up_now(from, folder_, now()); }},
+             {tr("Восстановить из копии…"), tool_names::kRestore, {}, [this](QWidget* from) { restore(from); }},
              //: Chooses the folder the backups go to.
-             {tr("Папка для копий…"), tool_names::kBackupsFolder, {}, [this] { pick_backups_folder(this, folder_); }},
+             {tr("Папка для копий…"),
+              tool_names::kBackupsFolder,
+              {},
+              [this](QWidget* from) { pick_backups_folder(from, folder_); }},
              //: A check box: the automatic backup, at most one a day, after start.
              {tr("Ежедневная копия"),
               tool_names::kAutomaticBackups,
               {},
-              [] { set_automatic_backups(!automatic_backups()); },
+              [](QWidget*) { set_automatic_backups(!automatic_backups()); },
               [] { return automatic_backups(); }},
          }},
         {tr("Обзор"),
@@ -156,7 +184,7 @@ QList<ToolSection> MainForm::tool_sections() {
              {tr("Статистика"),
               tool_names::kStatistics,
               {},
-              [this] {
+              [this](QWidget*) {
                   std::int64_t starting = kCalculatorStart;
                   if (profit_calc_) {
                       const auto* box = profit_calc_->findChild<QLineEdit*>(object_names::calculator::kQuantity);
@@ -167,20 +195,20 @@ QList<ToolSection> MainForm::tool_sections() {
              {tr("График баланса"),
               tool_names::kBalanceChart,
               {},
-              [this] { open(balance_chart_, [this] { return new BalanceChart(folder_, this); }); }},
+              [this](QWidget*) { open(balance_chart_, [this] { return new BalanceChart(folder_, this); }); }},
              {tr("Моя сеть"),
               tool_names::kMyNetwork,
               {},
-              [this] {
+              [this](QWidget*) {
                   open(my_network_, [this] { return new MyNetwork(folder_, session_.working_level, today_(), this); });
               }},
          }},
         {tr("Клиенты"),
          {
              {tr("Поиск клиентов"), tool_names::kClientSearch, QKeySequence(Qt::CTRL | Qt::Key_F),
-              [this] { open_client_search(); }},
+              [this](QWidget*) { open_client_search(); }},
              {tr("Импорт клиентов…"), tool_names::kImportClients, QKeySequence(Qt::CTRL | Qt::Key_I),
-              [this] { import_clients(); }},
+              [this](QWidget* from) { import_clients(from); }},
          }},
         {tr("Настройки"),
          {
@@ -193,6 +221,14 @@ QList<ToolSection> MainForm::tool_sections() {
               .choose = [](int item) { choose_language(language_of_choice_item(item)); },
               .note = tr("Язык сменится при следующем запуске"),
               .note_name = tool_names::kLanguageNote},
+             {LetterEditor::caption(mail::LetterKind::Client) + "…",
+              tool_names::kClientLetter,
+              {},
+              [this](QWidget*) { open_letter_editor(mail::LetterKind::Client); }},
+             {LetterEditor::caption(mail::LetterKind::Order) + "…",
+              tool_names::kOrderLetter,
+              {},
+              [this](QWidget*) { open_letter_editor(mail::LetterKind::Order); }},
          }},
     };
 }
@@ -217,6 +253,8 @@ void MainForm::open_health() {
 }
 
 void MainForm::service_after_load() {
+    arrivals_timer_->start();
+    reminder_timer_->start();
     if (session_.working_level == 0) {
         notice_->post(Notice::NoLevel, message_text({.id = MessageId::NoticeNoLevel}));
     } else {
@@ -244,6 +282,8 @@ void MainForm::stop_service() {
     delete balance_chart_.data();
     delete my_network_.data();
     delete import_.data();
+    delete client_letter_.data();
+    delete order_letter_.data();
 }
 
 void MainForm::show_check(const health::CheckReport& report) {
@@ -263,7 +303,19 @@ void MainForm::show_check(const health::CheckReport& report) {
 void MainForm::notice_opened(Notice notice) {
     switch (notice) {
     case Notice::NoLevel:
-        choose_level_file();
+        choose_level_file(this);
+        return;
+    case Notice::LevelArrived:
+        notice_->withdraw(Notice::LevelArrived);
+        return;
+    case Notice::KeyReady:
+        send_written_key();
+        return;
+    case Notice::OrderReady:
+        write_to_uplines();
+        return;
+    case Notice::OrderWait:
+        order_again();
         return;
     case Notice::CheckFound:
         open_health();
@@ -291,32 +343,32 @@ void MainForm::reload_levels(bool exact) {
     service_after_load();
 }
 
-void MainForm::take_level_file(const QString& file) {
-    if (windows::take_level_file(this, folder_, file, now())) {
+void MainForm::take_level_file(const QString& file, QWidget* from) {
+    if (windows::take_level_file(from ? from : this, folder_, file, now())) {
         reload_levels(false);
     }
 }
 
-void MainForm::choose_level_file() {
-    const QString file = ask_open_file(this, tr("Добавить файл уровня"), QDir::homePath(), tr("Файлы уровня (*.lvk)"));
+void MainForm::choose_level_file(QWidget* from) {
+    const QString file = ask_open_file(from, tr("Добавить файл уровня"), QDir::homePath(), tr("Файлы уровня (*.lvk)"));
     if (!file.isEmpty()) {
-        take_level_file(file);
+        take_level_file(file, from);
     }
 }
 
-void MainForm::restore() {
-    if (restore_from_backup(this, folder_, now())) {
+void MainForm::restore(QWidget* from) {
+    if (restore_from_backup(from, folder_, now())) {
         reload_levels(true);
     }
 }
 
-void MainForm::import_clients() {
+void MainForm::import_clients(QWidget* from) {
     if (session_.working_level == 0) {
-        show_message(this, messages::Message{.id = MessageId::NoLevelHeld});
+        show_message(from, messages::Message{.id = MessageId::NoLevelHeld});
         return;
     }
     const QString file =
-        ask_open_file(this, tr("Импорт клиентов"), QDir::homePath(),
+        ask_open_file(from, tr("Импорт клиентов"), QDir::homePath(),
                       tr("Контакты (*.csv *.vcf *.vcard);;CSV (*.csv);;vCard (*.vcf *.vcard);;Все файлы (*)"));
     if (file.isEmpty()) {
         return;
@@ -326,7 +378,7 @@ void MainForm::import_clients() {
         import_ = new ImportWindow(
             folder_, [this] { return session_; }, this);
         // As after "Создать ключ": the own card and the client entry shown afresh.
-        connect(import_, &ImportWindow::imported, this, &MainForm::refresh);
+        connect(import_, &ImportWindow::imported, this, [this] { refresh(import_); });
     }
     if (!import_->preview(file, session_.working_level)) {
         if (fresh) {
@@ -334,6 +386,7 @@ void MainForm::import_clients() {
         }
         return;
     }
+    opened(import_, fresh);
     import_->show();
     import_->raise();
     import_->activateWindow();
@@ -409,6 +462,169 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+LetterEditor* MainForm::letter_editor(mail::LetterKind kind) const {
+    return kind == mail::LetterKind::Client ? client_letter_ : order_letter_;
+}
+
+void MainForm::open_letter_editor(mail::LetterKind kind) {
+    open(kind == mail::LetterKind::Client ? client_letter_ : order_letter_,
+         [this, kind] { return new LetterEditor(kind, this); });
+}
+
+void MainForm::opened(QWidget* window, bool fresh) {
+    if (fresh) {
+        place_near(window, this);
+    }
+    window_order_->watch(window);
+    opened_since_activation_ = true;
+}
+
+QWidget* MainForm::window_in_use() {
+    QWidget* active = QApplication::activeWindow();
+    if (active && (active == this || active->parentWidget() == this) && !qobject_cast<QDialog*>(active)) {
+        return active;
+    }
+    return this;
+}
+
+void MainForm::set_activation_settle(int ms) {
+    settle_ms_ = ms;
+}
+
+QString MainForm::my_name() const {
+    return from_stored(session_.own_card.shown(records::Field::Name));
+}
+
+void MainForm::look_for_level_files() {
+    if (background_->running()) {
+        return; // the check or the backup holds the folder: the next look, once they are done
+    }
+    std::array<bool, 8> shown{};
+    for (std::size_t i = 0; i < level_buttons_.size(); ++i) {
+        shown[i + 1] = level_buttons_[i]->isEnabled();
+    }
+    std::vector<health::LevelArrivals::Arrival> found;
+    {
+        const FolderGuard reading;
+        found = arrivals_.look(folder_, shown);
+    }
+    for (const auto& arrival : found) {
+        if (arrival.outcome.succeeded()) {
+            take_arrived_level(arrival.level);
+        }
+        if (arrival.outcome.message) {
+            notice_->post(Notice::LevelArrived, message_text(*arrival.outcome.message));
+        }
+    }
+}
+
+void MainForm::take_arrived_level(int level) {
+    int highest = 0;
+    for (std::size_t i = 0; i < level_buttons_.size(); ++i) {
+        if (level_buttons_[i]->isEnabled()) {
+            highest = static_cast<int>(i) + 1;
+        }
+    }
+    if (level > highest) {
+        // As the scan: the highest held level is the working one.
+        messages::Outcome failure;
+        {
+            const FolderGuard reading;
+            try {
+                workflow::load_level(folder_, session_, level);
+            } catch (const records::FileError& error) {
+                failure = records::outcome_of(error);
+            }
+        }
+        show_held_levels({level}, false);
+        report(this, failure);
+    } else {
+        level_buttons_[static_cast<std::size_t>(level - 1)]->setEnabled(true);
+    }
+    refresh();
+    service_after_load();
+}
+
+void MainForm::key_written(const records::CardTexts& typed, const std::string& package) {
+    tools::ClientDetails client;
+    client.package_path = records::StoredText(package);
+    client.level = session_.working_level;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        client.card[i] = records::StoredText(records::trim_spaces(typed[i].view()));
+    }
+    written_key_ = client;
+    notice_->post(Notice::KeyReady, message_text({.id = MessageId::NoticeKeyReady, .path = package}));
+}
+
+void MainForm::send_written_key() {
+    if (written_key_ && send_key(this, folder_, *written_key_, my_name()).succeeded()) {
+        notice_->withdraw(Notice::KeyReady);
+    }
+}
+
+void MainForm::order_written(int level_to_order, const std::string& order_file) {
+    ordered_level_ = level_to_order;
+    waiting_.reset();
+    order_open_level_ = 0;
+    notice_->withdraw(Notice::OrderWait);
+    notice_->post(Notice::OrderReady, message_text({.id = MessageId::NoticeOrderReady, .path = order_file}));
+}
+
+void MainForm::write_to_uplines() {
+    if (ordered_level_ > 0 && send_order(this, folder_, ordered_level_, my_name()).succeeded()) {
+        notice_->withdraw(Notice::OrderReady);
+    }
+}
+
+void MainForm::order_waits(int working_level) {
+    const auto wait = [&] {
+        const FolderGuard reading;
+        return workflow::order_wait(folder_, working_level);
+    }();
+    report(this, wait.failure);
+    order_open_level_ = 0;
+    if (!wait.value.card_left) {
+        // After the third order the wait ends in nothing: no day to tell of.
+        waiting_.reset();
+        notice_->post(Notice::OrderWait, message_text({.id = MessageId::NothingLeftToOrder}));
+        return;
+    }
+    if (!wait.value.day) {
+        return;
+    }
+    waiting_ = std::make_pair(working_level, *wait.value.day);
+    const QString day = program_locale().toString(date_of(*wait.value.day), "d MMMM yyyy");
+    notice_->post(
+        Notice::OrderWait,
+        message_text({.id = MessageId::NoticeNextOrder, .number = working_level + 1, .entry = day.toStdString()}));
+}
+
+void MainForm::check_reminders() {
+    if (!waiting_ || today_() < waiting_->second) {
+        return;
+    }
+    order_open_level_ = waiting_->first;
+    waiting_.reset();
+    notice_->post(Notice::OrderWait, message_text({.id = MessageId::NoticeOrderOpen, .number = order_open_level_ + 1}));
+}
+
+void MainForm::order_again() {
+    if (order_open_level_ == 0) {
+        // The day has not come: the member has read it, and what waited under it shows again.
+        notice_->withdraw(Notice::OrderWait);
+        return;
+    }
+    const int level = order_open_level_;
+    order_open_level_ = 0;
+    notice_->withdraw(Notice::OrderWait);
+    if (level != session_.working_level && level_buttons_[static_cast<std::size_t>(level - 1)]->isEnabled()) {
+        choose_working_level(level);
+    }
+    if (level == session_.working_level) {
+        order_next_level();
+    }
 }
 
 } // namespace windows

@@ -1,6 +1,8 @@
 // The main window's notice line: one line at the foot of the lower band that tells the member, without a modal
-// box, of one thing at a time that wants a look (a check's finding, a failed backup, how to add a level file) and
-// opens what it concerns when clicked, or on Enter or Space once Tab has reached it.
+// box, of one thing at a time that wants a look (a check's finding, a failed backup, how to add a level file) or
+// the next step of the work just done (send the key just written, write to the uplines, when the next order is
+// possible, a level file that arrived), and opens what it concerns when clicked, or on Enter or Space once Tab has
+// reached it.
 #pragma once
 
 #include <QLabel>
@@ -9,7 +11,15 @@
 namespace windows {
 
 // In the order they come first when several are waiting.
-enum class Notice { NoLevel, CheckFound, BackupFailed };
+enum class Notice {
+    LevelArrived, // a level file that appeared in keys: taken, or why not (before NoLevel, which it answers)
+    NoLevel,
+    OrderWait,  // from when the next order goes through (a click puts it away), and on that day that it does
+    KeyReady,   // the key just written: its letter to the client
+    OrderReady, // the order file just written: the letter to the uplines
+    CheckFound,
+    BackupFailed,
+};
 
 class NoticeLine : public QLabel {
     Q_OBJECT

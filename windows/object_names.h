@@ -44,7 +44,31 @@ inline constexpr const char* kClientSearch = "OpenClientSearch";
 inline constexpr const char* kImportClients = "ImportClients";
 inline constexpr const char* kLanguage = "Language";
 inline constexpr const char* kLanguageNote = "LanguageNote";
+inline constexpr const char* kClientLetter = "ClientLetter";
+inline constexpr const char* kOrderLetter = "OrderLetter";
 } // namespace tools
+
+// The editor of a letter's template, one window per kind of letter.
+namespace letter_editor {
+inline constexpr const char* kClientWindow = "ClientLetterEditor";
+inline constexpr const char* kOrderWindow = "OrderLetterEditor";
+inline constexpr const char* kSubject = "LetterSubject";
+inline constexpr const char* kBody = "LetterBody";
+inline constexpr const char* kPlaceholders = "LetterPlaceholders";
+inline constexpr const char* kSave = "LetterSave";
+inline constexpr const char* kDefault = "LetterDefault";
+inline constexpr const char* kClose = "LetterClose";
+} // namespace letter_editor
+
+// What the member can do with a key or an order file that no letter could carry.
+namespace send_offer {
+inline constexpr const char* kWindow = "SendOffer";
+inline constexpr const char* kReason = "SendOfferReason";
+inline constexpr const char* kPath = "SendOfferPath";
+inline constexpr const char* kShowInFolder = "ShowInFolder";
+inline constexpr const char* kCopyPath = "CopyPath";
+inline constexpr const char* kClose = "SendOfferClose";
+} // namespace send_offer
 
 namespace folder_health {
 inline constexpr const char* kWindow = "FolderHealth";
@@ -90,6 +114,8 @@ inline constexpr const char* kPdfButton = "PdfButton";
 inline constexpr const char* kPdfDialog = "PdfDialog";
 inline constexpr const char* kPreview = "PrintPreview";
 inline constexpr const char* kStatus = "SearchStatus";
+inline constexpr const char* kSendKey = "SendKey";
+inline constexpr const char* kRowMenu = "SearchRowMenu";
 } // namespace client_search
 
 namespace import_window {

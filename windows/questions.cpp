@@ -18,6 +18,9 @@ Answers& answers() {
 } // namespace
 
 bool ask_yes_no(QWidget* parent, const QString& question) {
+    if (answers().asked_over) {
+        answers().asked_over(parent);
+    }
     if (answers().yes_no) {
         return answers().yes_no(question);
     }
@@ -32,6 +35,9 @@ bool ask_yes_no(QWidget* parent, const QString& question) {
 }
 
 std::optional<int> ask_level(QWidget* parent, const QString& question) {
+    if (answers().asked_over) {
+        answers().asked_over(parent);
+    }
     if (answers().level) {
         return answers().level(question);
     }
@@ -48,6 +54,9 @@ std::optional<int> ask_level(QWidget* parent, const QString& question) {
 }
 
 QString ask_open_file(QWidget* parent, const QString& caption, const QString& start_folder, const QString& filter) {
+    if (answers().asked_over) {
+        answers().asked_over(parent);
+    }
     if (answers().open_file) {
         return answers().open_file(caption);
     }
@@ -55,6 +64,9 @@ QString ask_open_file(QWidget* parent, const QString& caption, const QString& st
 }
 
 QString ask_folder(QWidget* parent, const QString& caption, const QString& start_folder) {
+    if (answers().asked_over) {
+        answers().asked_over(parent);
+    }
     if (answers().folder) {
         return answers().folder(caption);
     }

@@ -4,6 +4,7 @@
 
 #include "windows/appearance.h"
 #include "windows/chart_look.h"
+#include "windows/language.h"
 #include "windows/message_box.h"
 
 #include <QAreaSeries>
@@ -25,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -47,11 +49,12 @@ const QColor kBandColour(0, 0, 255, 45);
 const QColor kBarColour(60, 110, 90, 170);
 const QColor kMedianColour(255, 0, 0);
 
+// With the language's digit grouping: totals of many runs reach millions.
 QString whole(std::int64_t value) {
-    return QString::number(value);
+    return program_locale().toString(static_cast<qlonglong>(value));
 }
 QString mean(double value) {
-    return QString::number(value, 'f', 2);
+    return program_locale().toString(value, 'f', 2);
 }
 
 // The seed as typed: a decimal number of 64 bits, nothing else.
@@ -165,10 +168,23 @@ Statistics::Statistics(std::int64_t starting, QWidget* parent) : QWidget(parent)
     layout->addWidget(state_);
 
     build_charts();
-    auto* charts = new QHBoxLayout;
+    // Before the first run the charts would show bare axes of 0 and 1: a line saying what to do stands there.
+    charts_ = new QStackedWidget(this);
+    //: Stands in place of the charts before the first run.
+    empty_ = new QLabel(tr("Пока нет ни одного расчёта. Нажмите «Пуск», чтобы увидеть, как распределяется "
+                           "прибыль."),
+                        charts_);
+    empty_->setObjectName("empty_state");
+    empty_->setAlignment(Qt::AlignCenter);
+    empty_->setWordWrap(true);
+    auto* both = new QWidget(charts_);
+    auto* charts = new QHBoxLayout(both);
+    charts->setContentsMargins(0, 0, 0, 0);
     charts->addWidget(histogram_view_);
     charts->addWidget(levels_view_);
-    layout->addLayout(charts, 3);
+    charts_->addWidget(empty_);
+    charts_->addWidget(both);
+    layout->addWidget(charts_, 3);
 
     table_ = new QTableWidget(8, 8, this);
     table_->setObjectName("figures");
@@ -245,11 +261,11 @@ void Statistics::build_charts() {
     auto* x = new QValueAxis;
     x->setRange(1, 7);
     x->setTickCount(7);
-    x->setLabelFormat("%d");
+    x->setLabelFormat("%.0d"); // with a precision, as localised labels need one
     style_axis(x, tr("Уровень"));
     levels_y_ = new QLogValueAxis;
     levels_y_->setBase(10);
-    levels_y_->setLabelFormat("%g");
+    levels_y_->setLabelFormat("%.6g");
     levels_y_->setRange(1, 10);
     //: The vertical axis of the chart of clients by level: the number of clients.
     style_axis(levels_y_, tr("Клиентов"));
@@ -391,6 +407,7 @@ void Statistics::show_projection(const tools::Projection& p) {
     if (p.runs_done == 0) {
         return;
     }
+    charts_->setCurrentIndex(1);
 
     const auto& h = p.histogram;
     QList<QPointF> outline;

@@ -14,6 +14,7 @@
 class QAreaSeries;
 class QChartView;
 class QLabel;
+class QStackedWidget;
 class QLineEdit;
 class QLineSeries;
 class QLogValueAxis;
@@ -65,6 +66,8 @@ private:
     QPushButton* cancel_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* state_ = nullptr;
+    QStackedWidget* charts_ = nullptr; // the line before the first run, then the charts
+    QLabel* empty_ = nullptr;
     QTableWidget* table_ = nullptr;
     QTimer* poll_timer_ = nullptr;
 

@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace windows {
 
@@ -63,11 +62,11 @@ ToolsWindow::ToolsWindow(const QList<ToolSection>& sections, QWidget* parent) : 
                 box->setGeometry(at);
                 box->setChecked(action.checked());
                 box->setAccessibleName(action.caption);
-                connect(box, &QCheckBox::toggled, this, [run = action.run](bool) { run(); });
+                connect(box, &QCheckBox::toggled, this, [this, run = action.run](bool) { run(this); });
                 control = box;
             } else {
                 auto* button = make_button(this, action.name, action.caption, at);
-                connect(button, &QPushButton::clicked, this, [run = action.run] { run(); });
+                connect(button, &QPushButton::clicked, this, [this, run = action.run] { run(this); });
                 control = button;
             }
             if (!action.shortcut.isEmpty()) {
@@ -78,8 +77,6 @@ ToolsWindow::ToolsWindow(const QList<ToolSection>& sections, QWidget* parent) : 
                 grey.setColor(QPalette::WindowText, QColor(90, 110, 100));
                 hint->setPalette(grey);
                 control->setToolTip(keys);
-                auto* shortcut = new QShortcut(action.shortcut, this);
-                connect(shortcut, &QShortcut::activated, this, [run = action.run] { run(); });
             }
             chain << control;
             y += kStep;

@@ -14,8 +14,11 @@ namespace windows {
 struct ToolAction {
     QString caption;
     const char* name = nullptr; // the control's object name
-    QKeySequence shortcut{};    // also taken by the main window; empty: none
-    std::function<void()> run{};
+    // Shown beside the control; the main window takes the keys, and Qt keeps them working while the tools window
+    // (a tool window of it) is active. Empty: none.
+    QKeySequence shortcut{};
+    // from: the window the member started it in, which the action's dialogs belong to.
+    std::function<void(QWidget* from)> run{};
     // A setting rather than a command: shown as a check box that holds checked() and calls run when toggled.
     std::function<bool()> checked{};
     // A setting of a few values: shown as a drop-down list beside its caption that holds the item chosen() and

@@ -43,10 +43,38 @@ records::StoredText order_text(const records::ContactCard& upline) {
     const auto line = [&](const char* label, Field f) {
         return records::cp1251::stored_text(label) + upline.shown(f) + records::StoredText("\r\n");
     };
-    return records::cp1251::stored_text("Контакты для заказа следующего уровня:\r\n") +
-           line("Имя/логин:  ", Field::Name) + line("E-mail 1:  ", Field::Email1) + line("E-mail 2: ", Field::Email2) +
-           line("ICQ: ", Field::ICQ) + line("WMID (WebMoney): ", Field::WMID) + line("Дополнительно: ", Field::Other) +
-           records::StoredText("\r\n");
+    using namespace order_labels;
+    return records::cp1251::stored_text(std::string(kHeading) + "\r\n") + line(kName, Field::Name) +
+           line(kEmail1, Field::Email1) + line(kEmail2, Field::Email2) + line(kIcq, Field::ICQ) +
+           line(kWmid, Field::WMID) + line(kOther, Field::Other) + records::StoredText("\r\n");
+}
+
+std::optional<double> first_order_day(double order_date) {
+    // Day numbers of any calendar the program meets are far inside this; beyond it a day plus five is no day.
+    constexpr double kFarthest = 1e9;
+    if (!(std::fabs(order_date) < kFarthest)) {
+        return std::nullopt;
+    }
+    if (order_date == 0.0) {
+        return std::nullopt; // no order yet: the first goes through on any day
+    }
+    // The day difference is rounded half to even, so the first whole day may be one after the plain ceiling.
+    double day = std::ceil(order_date + kDaysBetweenOrders - 0.5);
+    while (records::round_half_even(day - order_date) < kDaysBetweenOrders) {
+        day += 1;
+    }
+    return day;
+}
+
+messages::Result<OrderWait> order_wait(const Folder& folder, int working_level) {
+    try {
+        const auto level_file = LevelFile::open(folder, working_level, false);
+        const std::int16_t count = level_file.order_count();
+        return {{first_order_day(level_file.order_date()), count >= 0 && count < records::kUplineRecords},
+                Outcome::nothing()};
+    } catch (const FileError& error) {
+        return {{}, Outcome::failed(error.message())};
+    }
 }
 
 OrderDecision decide_order(bool next_held, double date, std::int16_t count, double today) {

@@ -8,6 +8,7 @@
 #include "records/intent.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace workflow {
@@ -37,6 +38,29 @@ enum class OrderDecision { AlreadyHeld, Wait, AllHandedOut, Order };
 // kDaysBetweenOrders before today; the day difference is rounded half to even and never wraps; NaN waits; a count
 // outside 0..2 hands out nothing more.
 OrderDecision decide_order(bool next_level_held, double order_date, std::int16_t order_count, double today);
+
+// The first day (a whole day number) on which an order from a level file with this order date goes through, as
+// decide_order counts the days; nothing for a date that is no day (NaN, infinite, beyond any calendar).
+std::optional<double> first_order_day(double order_date);
+
+// What stands between the member and the next order from the working level's level file: the first day it goes
+// through, and whether an upline card is left to hand out then. Read only; a failure as an Outcome.
+struct OrderWait {
+    std::optional<double> day;
+    bool card_left = true;
+};
+messages::Result<OrderWait> order_wait(const records::Folder& folder, int working_level);
+
+// The labels of the order file's lines; the mail to the uplines reads the addresses back from them.
+namespace order_labels {
+inline constexpr const char* kHeading = "Контакты для заказа следующего уровня:";
+inline constexpr const char* kName = "Имя/логин:  ";
+inline constexpr const char* kEmail1 = "E-mail 1:  ";
+inline constexpr const char* kEmail2 = "E-mail 2: ";
+inline constexpr const char* kIcq = "ICQ: ";
+inline constexpr const char* kWmid = "WMID (WebMoney): ";
+inline constexpr const char* kOther = "Дополнительно: ";
+} // namespace order_labels
 
 // The order file's text for an upline card.
 records::StoredText order_text(const records::ContactCard& upline);

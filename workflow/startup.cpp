@@ -49,17 +49,21 @@ ScanResult startup_scan(const Folder& folder, Session& session) {
             continue;
         }
         try {
-            const auto level_file = records::LevelFile::open(folder, n, false);
-            if (level_file.holds_card(records::kHolderRecord)) {
-                session.own_card = level_file.card(records::kHolderRecord);
-            }
+            load_level(folder, session, n);
         } catch (const FileError& error) {
             keep_first(error);
         }
         result.loaded.push_back(n);
-        session.working_level = static_cast<std::int16_t>(n);
     }
     return result;
+}
+
+void load_level(const Folder& folder, Session& session, int level) {
+    session.working_level = static_cast<std::int16_t>(level);
+    const auto level_file = records::LevelFile::open(folder, level, false);
+    if (level_file.holds_card(records::kHolderRecord)) {
+        session.own_card = level_file.card(records::kHolderRecord);
+    }
 }
 
 Outcome check_client_base(const Folder& folder) {

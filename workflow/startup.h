@@ -24,6 +24,11 @@ struct ScanResult {
 // the level; the scan carries on either way.
 ScanResult startup_scan(const records::Folder& folder, Session& session);
 
+// Loads one held level as the scan does: it becomes the working level, and its record 3 the own card when that
+// holds a whole card. Throws records::FileError when the level file cannot be read (the level is then the working
+// level all the same, as in the scan).
+void load_level(const records::Folder& folder, Session& session, int level);
+
 // Done with the message that base.lvk is damaged when it is longer than the most records a base can number (only
 // those are read, everywhere); Nothing otherwise. Start-up tells it once.
 messages::Outcome check_client_base(const records::Folder& folder);

@@ -2,6 +2,7 @@
 #include "records/level_file.h"
 #include "tools/projection.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
@@ -100,14 +101,43 @@ std::set<std::string> placeholders(MessageId id, Language language) {
 }
 } // namespace
 
+// The default letter templates are the one kind of text whose braces stay: the mail fills them, not the catalogue.
+bool letter_template(MessageId id) {
+    return id == MessageId::MailClientSubject || id == MessageId::MailClientBody || id == MessageId::MailOrderSubject ||
+           id == MessageId::MailOrderBody;
+}
+
 TEST(Catalogue, EveryMessageHasATextInEveryLanguage) {
     for (int id = 0; id <= static_cast<int>(messages::kLastMessageId); ++id) {
         for (const auto language : kLanguages) {
             const auto text = catalogue::text({.id = static_cast<MessageId>(id)}, language);
             EXPECT_FALSE(text.empty()) << id << " in language " << static_cast<int>(language);
-            EXPECT_EQ(text.find("{"), std::string::npos) << "a placeholder left: " << text;
+            if (!letter_template(static_cast<MessageId>(id))) {
+                EXPECT_EQ(text.find("{"), std::string::npos) << "a placeholder left: " << text;
+            }
         }
     }
+}
+
+// Each language's default letter uses the letter's placeholders the Russian one does, and no others.
+TEST(Catalogue, LetterTemplatesTakeTheSamePlaceholdersInEveryLanguage) {
+    const auto braces = [](const std::string& text) {
+        std::set<std::string> found;
+        for (auto open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+            found.insert(text.substr(open, text.find('}', open) - open + 1));
+        }
+        return found;
+    };
+    const std::set<std::string> known = {"{name}", "{level}", "{key}", "{my_name}"};
+    for (const MessageId id : {MessageId::MailClientSubject, MessageId::MailClientBody, MessageId::MailOrderSubject,
+                               MessageId::MailOrderBody}) {
+        const auto russian = braces(catalogue::text({.id = id}, Language::Russian));
+        EXPECT_TRUE(std::includes(known.begin(), known.end(), russian.begin(), russian.end()));
+        for (const auto language : kLanguages) {
+            EXPECT_EQ(braces(catalogue::text({.id = id}, language)), russian) << static_cast<int>(id);
+        }
+    }
+    EXPECT_TRUE(braces(catalogue::text({.id = MessageId::MailClientBody}, Language::Russian)).contains("{key}"));
 }
 
 // A translation that drops an argument loses what the member must be told; one that adds an argument shows a

@@ -98,11 +98,11 @@ private slots:
         // Tab goes in reading order, from the search box on.
         QStringList chain;
         QWidget* at = child<QWidget>(w.get(), "SearchText");
-        for (int i = 0; i < 9; ++i, at = next_tab_stop(at)) {
+        for (int i = 0; i < 10; ++i, at = next_tab_stop(at)) {
             chain << at->objectName();
         }
         QCOMPARE(chain, (QStringList{"SearchText", "SearchLevel", "SearchRefresh", "SearchTable", "SearchDetails",
-                                     "ExportButton", "ExportShownOnly", "PrintButton", "PdfButton"}));
+                                     "SendKey", "ExportButton", "ExportShownOnly", "PrintButton", "PdfButton"}));
         save_shot(w.get(), "search");
     }
 

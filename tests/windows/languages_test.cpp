@@ -192,7 +192,7 @@ private slots:
             QString message;
         } cases[] = {
             {Language::Russian, "Создать ключ", "1 уровень ", "Создание ключа ", "Введите имя"},
-            {Language::English, "Create key", "Level 1", "Keys for ", "Enter a name"},
+            {Language::English, "Create key", "Level 1", "New key ", "Enter a name"},
         };
         for (const auto& c : cases) {
             QVERIFY(windows::install_language(c.language));

@@ -2,6 +2,7 @@
 #include "window_shot.h"
 #include "window_test_support.h"
 
+#include "windows/language.h"
 #include "windows/statistics.h"
 
 #include "records/file_system.h"
@@ -95,7 +96,7 @@ private slots:
                                                     static_cast<double>(s.dollars.p95)};
             for (int c = 0; c < 8; ++c) {
                 bool ok = false;
-                const double shown = stripped(table->item(row, c)->text()).toDouble(&ok);
+                const double shown = windows::program_locale().toDouble(stripped(table->item(row, c)->text()), &ok);
                 QVERIFY2(ok, qPrintable(table->item(row, c)->text()));
                 // Means are shown to the cent, everything else exactly.
                 QVERIFY2(std::abs(shown - expected[static_cast<std::size_t>(c)]) <= 0.005,
@@ -228,7 +229,7 @@ private slots:
             auto* table = child<QTableWidget>(&w, "figures");
             QCOMPARE(table->item(0, 2)->text(), QString::number(starting));
             QCOMPARE(table->item(6, 3)->text(), QString("0"));
-            QCOMPARE(table->item(7, 6)->text(), QString("%1$").arg(starting * 10 - 1270));
+            QCOMPARE(table->item(7, 6)->text(), windows::program_locale().toString(starting * 10 - 1270) + "$");
             QVERIFY(series_named(child<QChartView>(&w, "levels_chart"), "Медиана")->points().isEmpty());
         }
     }

@@ -145,17 +145,26 @@ class TextFitTest : public QObject {
 private slots:
     void cleanup() { windows::install_language(Language::Russian); }
 
+    // Each language with no level, one level and all seven: the texts that name levels change with them.
     void every_text_fits_in_both_languages_data() {
         QTest::addColumn<Language>("language");
-        QTest::newRow("Russian") << Language::Russian;
-        QTest::newRow("English") << Language::English;
+        QTest::addColumn<int>("levels");
+        for (const auto& [language, name] : {std::pair{Language::Russian, "Russian"}, {Language::English, "English"}}) {
+            for (const int levels : {0, 1, 7}) {
+                QTest::newRow(QString("%1, %2 levels").arg(name).arg(levels).toUtf8()) << language << levels;
+            }
+        }
     }
 
     void every_text_fits_in_both_languages() {
         QFETCH(Language, language);
+        QFETCH(int, levels);
         QVERIFY(windows::install_language(language));
         TempFolder t;
-        write_busy_folder(t);
+        write_folder_of_levels(t, levels);
+        if (levels > 0) {
+            t.write("base.lvk", t.read("base.lvk") + std::string(40, '\0')); // a finding for the check to show
+        }
         const EveryWindow all = open_every_window(t);
         QStringList problems;
         for (QWidget* window : all.windows) {
@@ -171,8 +180,34 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
     }
 
+    // The upper band's heading and the working level after it read as one whole line, with no word left hanging
+    // when no level is held.
+    void the_heading_reads_whole_data() { every_text_fits_in_both_languages_data(); }
+
+    void the_heading_reads_whole() {
+        QFETCH(Language, language);
+        QFETCH(int, levels);
+        QVERIFY(windows::install_language(language));
+        TempFolder t;
+        write_folder_of_levels(t, levels);
+        Messages messages;
+        const auto form = started(t);
+        const QString line = (child<QLabel>(form.get(), names::main_form::kKeyHeading)->text() +
+                              child<QLabel>(form.get(), names::main_form::kWorkingLevelCaption)->text())
+                                 .trimmed();
+        const bool english = language == Language::English;
+        const QString expected =
+            levels == 0 ? (english ? "New key" : "Создание ключа")
+                        : (english ? QString("New key for level %1") : QString("Создание ключа %1 уровня")).arg(levels);
+        QCOMPARE(line, expected);
+    }
+
     // The main window of a folder without a level tells in its notice line how to add one; both lines of it show.
-    void the_notice_line_fits_in_both_languages_data() { every_text_fits_in_both_languages_data(); }
+    void the_notice_line_fits_in_both_languages_data() {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Russian") << Language::Russian;
+        QTest::newRow("English") << Language::English;
+    }
 
     void the_notice_line_fits_in_both_languages() {
         QFETCH(Language, language);

@@ -1,0 +1,47 @@
+#include "windows/letter_settings.h"
+
+#include "windows/language.h"
+
+#include <QSettings>
+
+namespace windows {
+
+namespace {
+
+QSettings settings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Ladderwise", "Ladderwise");
+}
+
+QString key(const std::string& name) {
+    return QString::fromUtf8(mail::kSettingsGroup) + "/" + QString::fromStdString(name);
+}
+
+} // namespace
+
+mail::LetterTemplate letter_template(mail::LetterKind kind) {
+    mail::LetterTemplate words = mail::default_template(kind, program_language());
+    const QSettings kept = settings();
+    if (const QVariant subject = kept.value(key(mail::subject_key(kind))); subject.isValid()) {
+        words.subject = subject.toString().toStdString();
+    }
+    if (const QVariant body = kept.value(key(mail::body_key(kind))); body.isValid()) {
+        words.body = body.toString().toStdString();
+    }
+    return words;
+}
+
+void keep_letter_template(mail::LetterKind kind, const mail::LetterTemplate& words) {
+    QSettings kept = settings();
+    const mail::LetterTemplate standard = mail::default_template(kind, program_language());
+    const auto keep = [&](const std::string& name, const std::string& value, const std::string& default_value) {
+        if (value == default_value) {
+            kept.remove(key(name));
+        } else {
+            kept.setValue(key(name), QString::fromStdString(value));
+        }
+    };
+    keep(mail::subject_key(kind), words.subject, standard.subject);
+    keep(mail::body_key(kind), words.body, standard.body);
+}
+
+} // namespace windows
