@@ -17,7 +17,10 @@ constexpr std::string_view kTemporary = ".tmp";
 // ".<8 hex digits of the target's name>.tmp": what ties a temporary file to the target it was written for.
 std::string tagged_suffix(std::string_view target) {
     const std::string name(target.substr(target.find_last_of("\\/") + 1));
-    return "." + hex_digits(fnv1a_64(listing_form(name)), 8) + std::string(kTemporary);
+    std::string suffix = ".";
+    suffix += hex_digits(fnv1a_64(listing_form(name)), 8);
+    suffix += kTemporary;
+    return suffix;
 }
 
 bool hex(std::string_view digits) {
