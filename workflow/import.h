@@ -59,7 +59,7 @@ struct ImportContact {
         records::Field field; // Email1 for any e-mail
         std::string value;    // UTF-8
     };
-    std::vector<LeftOut> left_out; // what the file gives that no field of the card takes
+    std::vector<LeftOut> left_out{}; // what the file gives that no field of the card takes
 };
 
 // What the member accepts of the offers a plan makes.
