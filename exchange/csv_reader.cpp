@@ -176,10 +176,18 @@ KnownColumn chosen_use(ColumnChoice choice) {
         break;
     case ColumnChoice::Name:
         return {ColumnUse::Name, 0};
+    case ColumnChoice::FirstName:
+        return {ColumnUse::FirstName, 0};
+    case ColumnChoice::MiddleName:
+        return {ColumnUse::MiddleName, 0};
+    case ColumnChoice::LastName:
+        return {ColumnUse::LastName, 0};
     case ColumnChoice::Email1:
         return {ColumnUse::Email, 1};
     case ColumnChoice::Email2:
         return {ColumnUse::Email, 2};
+    case ColumnChoice::EmailMore:
+        return {ColumnUse::Email, 3};
     case ColumnChoice::Icq:
         return {ColumnUse::Icq, 0};
     case ColumnChoice::Wmid:

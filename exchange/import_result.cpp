@@ -4,6 +4,33 @@ namespace exchange {
 
 using messages::MessageId;
 
+ColumnChoice choice_of(const CsvColumn& column) {
+    switch (column.use) {
+    case ColumnUse::Name:
+        return ColumnChoice::Name;
+    case ColumnUse::FirstName:
+        return ColumnChoice::FirstName;
+    case ColumnUse::MiddleName:
+        return ColumnChoice::MiddleName;
+    case ColumnUse::LastName:
+        return ColumnChoice::LastName;
+    case ColumnUse::Email:
+        return column.rank <= 1   ? ColumnChoice::Email1
+               : column.rank == 2 ? ColumnChoice::Email2
+                                  : ColumnChoice::EmailMore;
+    case ColumnUse::Icq:
+        return ColumnChoice::Icq;
+    case ColumnUse::Wmid:
+        return ColumnChoice::Wmid;
+    case ColumnUse::Other:
+        return ColumnChoice::Other;
+    case ColumnUse::EmailKind:
+    case ColumnUse::Ignored:
+        break;
+    }
+    return ColumnChoice::Skip;
+}
+
 bool ImportResult::needs_columns() const {
     if (!csv || csv->chosen) {
         return false;

@@ -44,8 +44,10 @@ struct ParsedContact {
 // names joined; e-mails go to the fields in the order of their rank (the preferred first).
 enum class ColumnUse { Ignored, Name, FirstName, MiddleName, LastName, Email, EmailKind, Icq, Wmid, Other };
 
-// The words a member chooses a column's use by, in the window and after --columns.
-enum class ColumnChoice { Skip, Name, Email1, Email2, Icq, Wmid, Other };
+// What a member chooses a column to be, in the window and after --columns: the name (several such columns are its
+// parts, joined in their order), its first, middle or last part, the first or second e-mail or one past them
+// (named as left out), ICQ, WMID, Other, or nothing.
+enum class ColumnChoice { Skip, Name, FirstName, MiddleName, LastName, Email1, Email2, EmailMore, Icq, Wmid, Other };
 
 struct CsvColumn {
     std::string header; // as the file has it, UTF-8; "" when the file has no header
@@ -54,6 +56,9 @@ struct CsvColumn {
     std::vector<std::string> samples; // the first values of the column, for a member to tell what it holds
     bool holds_emails = false;        // most of its values that are not empty look like e-mail addresses
 };
+
+// The choice that reads a column as the file's header made it read (Google's e-mail kinds are not a choice: Skip).
+ColumnChoice choice_of(const CsvColumn& column);
 
 struct CsvLayout {
     char separator = ',';

@@ -52,6 +52,19 @@ constexpr std::array<Column, 8> kColumns = {{{"Level", 7},
                                              {"Other", 52},
                                              {"Package", 22}}};
 
+// CR LF as a spreadsheet breaks a line in a cell: a line feed alone (a carriage return would be kept as one).
+std::string cell_text(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
 void check(lxw_error error) {
     if (error != LXW_NO_ERROR) {
         throw XlsxError(lxw_strerror(error));
@@ -87,13 +100,13 @@ std::string write_xlsx(const std::vector<exchange::ClientRow>& rows) {
                                        c == 0 ? number : (c == 6 ? wrapped : text)));
             check(worksheet_write_string(sheet, 0, column, kColumns[c].header, header));
         }
-        check(worksheet_freeze_panes(sheet, 1, 0));
+        worksheet_freeze_panes(sheet, 1, 0);
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const auto row = static_cast<lxw_row_t>(r + 1);
             check(worksheet_write_number(sheet, row, 0, rows[r].level, number));
             for (std::size_t f = 0; f < rows[r].card.size(); ++f) {
-                check(worksheet_write_string(sheet, row, static_cast<lxw_col_t>(f + 1), rows[r].card[f].c_str(),
-                                             f == 5 ? wrapped : text));
+                check(worksheet_write_string(sheet, row, static_cast<lxw_col_t>(f + 1),
+                                             cell_text(rows[r].card[f]).c_str(), f == 5 ? wrapped : text));
             }
             check(worksheet_write_string(sheet, row, 7, rows[r].package.c_str(), text));
         }

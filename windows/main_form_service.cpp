@@ -11,6 +11,7 @@
 #include "windows/controls.h"
 #include "windows/folder_guard.h"
 #include "windows/health_window.h"
+#include "windows/import_folder.h"
 #include "windows/import_window.h"
 #include "windows/language_settings.h"
 #include "windows/level_intake.h"
@@ -316,11 +317,13 @@ void MainForm::import_clients() {
         return;
     }
     const QString file =
-        ask_open_file(this, tr("Импорт клиентов"), QDir::homePath(),
-                      tr("Контакты (*.csv *.vcf *.vcard);;CSV (*.csv);;vCard (*.vcf *.vcard);;Все файлы (*)"));
+        ask_open_file(this, tr("Импорт клиентов"), import_folder(folder_),
+                      tr("Контакты (*.csv *.tsv *.vcf *.vcard);;CSV (*.csv *.tsv *.txt);;vCard (*.vcf *.vcard);;"
+                         "Все файлы (*)"));
     if (file.isEmpty()) {
         return;
     }
+    remember_import_folder(file);
     const bool fresh = !import_;
     if (fresh) {
         import_ = new ImportWindow(

@@ -48,6 +48,9 @@ std::optional<int> ask_level(QWidget* parent, const QString& question) {
 }
 
 QString ask_open_file(QWidget* parent, const QString& caption, const QString& start_folder, const QString& filter) {
+    if (answers().starts_in) {
+        answers().starts_in(caption, start_folder);
+    }
     if (answers().open_file) {
         return answers().open_file(caption);
     }
@@ -55,6 +58,9 @@ QString ask_open_file(QWidget* parent, const QString& caption, const QString& st
 }
 
 QString ask_folder(QWidget* parent, const QString& caption, const QString& start_folder) {
+    if (answers().starts_in) {
+        answers().starts_in(caption, start_folder);
+    }
     if (answers().folder) {
         return answers().folder(caption);
     }

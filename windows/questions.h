@@ -16,6 +16,8 @@ struct Answers {
     std::function<std::optional<int>(const QString& question)> level; // 1..7, nothing for "cancel"
     std::function<QString(const QString& caption)> open_file;         // empty for "cancel"
     std::function<QString(const QString& caption)> folder;            // empty for "cancel"
+    // Told which folder a file or folder question starts in, before it is answered.
+    std::function<void(const QString& caption, const QString& start_folder)> starts_in = {};
 };
 
 bool ask_yes_no(QWidget* parent, const QString& question);

@@ -54,6 +54,7 @@ public:
             [this](const QString& q) { return take(levels, q); },
             [this](const QString& q) { return take(files, q); },
             [this](const QString& q) { return take(folders, q); },
+            [this](const QString&, const QString& start) { start_folders << start; },
         });
     }
     ~Answering() { windows::set_answers(std::move(previous_)); }
@@ -65,6 +66,7 @@ public:
     std::deque<QString> files;
     std::deque<QString> folders;
     QStringList asked;
+    QStringList start_folders; // where each file or folder question started
 
 private:
     template <class T> T take(std::deque<T>& answers, const QString& question) {
