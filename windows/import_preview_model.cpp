@@ -74,10 +74,14 @@ QStringList ImportPreviewModel::notes(int row) const {
     if (report_ && report_->outcomes[at].kind == messages::Outcome::Kind::Nothing) {
         return out;
     }
-    // Done tells only the package, which the outcome shows: the plan's reason gives way to what was done.
+    // Done tells only the package, which the outcome shows: the plan's reason gives way to what was done, and a
+    // failure is all there is to tell of a contact it hit.
     if (report_ && report_->outcomes[at].kind != messages::Outcome::Kind::Done) {
         if (const auto& said = report_->outcomes[at].message) {
             out << message_text(*said);
+        }
+        if (report_->outcomes[at].kind == messages::Outcome::Kind::Failed) {
+            return out;
         }
     } else if (!report_ && planned.refusal) {
         out << message_text(*planned.refusal);

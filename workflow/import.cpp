@@ -499,10 +499,14 @@ ImportReport run_import(const Folder& folder, Session& session, const ImportPlan
             }
         }
         report.stopped = batch.stopped;
-        // Refused contacts after the last one written were not dealt with when the import stopped or failed.
+        // The contacts after the one the import ended at, a stop after the last one written or the one a failure
+        // hit, were not dealt with, refused or not.
         if (batch.stopped || batch.error) {
-            const std::size_t last = batch.registered > 0 ? of_entry[batch.registered - 1] : 0;
-            for (std::size_t i = last + 1; i < plan.contacts.size(); ++i) {
+            const std::size_t ended = batch.stopped ? of_entry[batch.registered - 1]
+                                      : batch.at_package && batch.registered < of_entry.size()
+                                          ? of_entry[batch.registered]
+                                          : of_entry.front();
+            for (std::size_t i = ended + 1; i < plan.contacts.size(); ++i) {
                 if (report.outcomes[i].kind == Outcome::Kind::Refused) {
                     report.outcomes[i] = Outcome::nothing();
                     --report.refused;
