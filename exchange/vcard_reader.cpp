@@ -180,8 +180,9 @@ std::string from_base64(std::string_view value) {
     return out;
 }
 
-// Text escapes: \n (or \N) is a line break, \, \; \: and \\ the character itself; a backslash before anything
-// else stays, as 2.1 writers put plain backslashes in values.
+// Text escapes: \n (or \N) is a line break, \, \; \: \" and \\ the character itself (writers put a backslash
+// before quotes and colons that need none); a backslash before anything else stays, as 2.1 writers put plain
+// backslashes in values.
 std::string unescaped(std::string_view value) {
     std::string out;
     for (std::size_t i = 0; i < value.size(); ++i) {
@@ -193,7 +194,7 @@ std::string unescaped(std::string_view value) {
         if (next == 'n' || next == 'N') {
             out += "\r\n";
             ++i;
-        } else if (next == ',' || next == ';' || next == ':' || next == '\\') {
+        } else if (next == ',' || next == ';' || next == ':' || next == '\\' || next == '"') {
             out += next;
             ++i;
         } else {
