@@ -272,12 +272,12 @@ public:
     bool base_exists() const { return base_exists_; }
 
 private:
+    // The lowest number not present; numbers only ever become present, so the search goes on from the last one.
     long long next_number() const {
-        long long number = 1;
-        for (auto it = present_.begin(); it != present_.end() && *it == number; ++it) {
-            ++number;
+        while (present_.contains(next_)) {
+            ++next_;
         }
-        return number;
+        return next_;
     }
 
     int level_;
@@ -287,6 +287,7 @@ private:
     records::FreeSlot slot_;
     std::int64_t position_ = 1;
     std::set<long long> present_;
+    mutable long long next_ = 1;
     std::set<std::string> taken_;
 };
 
