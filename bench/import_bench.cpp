@@ -32,7 +32,8 @@ std::string address_book() {
         const std::string n = std::to_string(i);
         file += "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Client" + n + ";Imported;;;\r\nFN:imported" + n +
                 "\r\nEMAIL;TYPE=INTERNET;TYPE=pref:c" + n + "@example.org\r\nEMAIL;TYPE=INTERNET:home" + n +
-                "@example.net\r\nTEL;TYPE=CELL:+1 555 01" + n + "\r\nNOTE:met at the seminar\\, call back\r\n"
+                "@example.net\r\nTEL;TYPE=CELL:+1 555 01" + n +
+                "\r\nNOTE:met at the seminar\\, call back\r\n"
                 "END:VCARD\r\n";
     }
     return file;
@@ -49,8 +50,13 @@ void import_vcards(benchmark::State& state) {
     for (int m = 1; m <= kContacts; ++m) {
         packages.push_back(w.native(records::package_path(1, m)));
     }
-    ImportFiles files{contacts.native("contacts.vcf"), base, w.native(records::level_file_path(1)), clients,
-                      packages, clients / "~floor.import", clients / "~floor.intent"};
+    ImportFiles files{contacts.native("contacts.vcf"),
+                      base,
+                      w.native(records::level_file_path(1)),
+                      clients,
+                      packages,
+                      clients / "~floor.import",
+                      clients / "~floor.intent"};
     // Each pass leaves 10,000 packages and their records; each starts from the same files, synced.
     const auto undo = [&] {
         for (const auto& package : packages) {

@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace windows {
 
@@ -131,6 +132,13 @@ void ImportColumns::show_layout(const exchange::CsvLayout& layout) {
         const QSignalBlocker quiet_use(use);
         use->setCurrentIndex(use->findData(static_cast<int>(exchange::choice_of(c))));
     }
+}
+
+int ImportColumns::fitting_height() const {
+    const int rows = std::min(table_->rowCount(), 6);
+    const int frame = 2 * table_->frameWidth();
+    return header_->sizeHint().height() + layout()->spacing() + table_->horizontalHeader()->sizeHint().height() +
+           rows * table_->verticalHeader()->defaultSectionSize() + frame + 2;
 }
 
 std::vector<ColumnChoice> ImportColumns::choices() const {

@@ -21,6 +21,8 @@ public:
 
     // Shows the layout the reader made; the lists show its uses.
     void show_layout(const exchange::CsvLayout& layout);
+    // The height that shows the caption and up to six columns' rows whole.
+    int fitting_height() const;
     // What each column is as the lists show it now.
     std::vector<exchange::ColumnChoice> choices() const;
     // The words of a choice, as the lists show it.

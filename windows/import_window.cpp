@@ -21,6 +21,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -163,8 +164,9 @@ void ImportWindow::build() {
     connect(model_, &QAbstractItemModel::dataChanged, this, &ImportWindow::show_details);
     contacts_column->addWidget(details_);
     split_->addWidget(contacts);
-    split_->setStretchFactor(0, 1);
-    split_->setStretchFactor(1, 3);
+    // The columns keep the height that shows their rows; the contacts take what the window gains.
+    split_->setStretchFactor(0, 0);
+    split_->setStretchFactor(1, 1);
     column->addWidget(split_, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -264,6 +266,10 @@ void ImportWindow::show_reading() {
     columns_->setVisible(read.csv.has_value());
     if (read.csv) {
         columns_->show_layout(*read.csv);
+        // The columns' rows whole, up to six of them; the contacts take the rest.
+        const int total = std::max(split_->height(), 400);
+        const int columns = columns_->fitting_height();
+        split_->setSizes({columns, std::max(total - columns, 200)});
     }
     QStringList left;
     if (read.csv) {

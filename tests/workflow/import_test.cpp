@@ -478,7 +478,9 @@ TEST_F(Importing, WritesTheWholeFileAsOneOperation) {
         }
         std::vector<ImportContact> contacts;
         for (int i = 0; i < 20; ++i) {
-            contacts.push_back(contact("client" + std::to_string(i), "c" + std::to_string(i) + "@example.org"));
+            const std::string n = std::to_string(i);
+            contacts.push_back(
+                contact(std::string("client").append(n), std::string("c").append(n).append("@example.org")));
         }
         const ImportPlan plan = plan_import(f.folder(), 2, contacts);
         std::vector<journal::Step> steps;
