@@ -3,6 +3,8 @@
 // and named, and the files refused.
 #include "exchange/csv.h"
 
+#include "exchange/charset.h"
+
 #include "records/cp1251.h"
 #include "tests/exchange/import_text.h"
 #include "tests/support/printable.h"
@@ -234,8 +236,13 @@ TEST(CsvReader, TakesTheDetectorsSetForUndeclared8BitText) {
               (std::vector<messages::Message>{{.id = MessageId::ImportCharsetDetected, .entry = "windows-1251"}}));
 
     // No detector: nothing is taken for Cyrillic or any alphabet; what is ASCII stays, and so the header's E-mail.
+    // (Windows reads such text in its own code page instead.)
     const auto undecided = parse_csv(file);
     ASSERT_TRUE(undecided.ok());
+    if (system_charset()) {
+        EXPECT_EQ(undecided.charset_found, CharsetFound::System);
+        return;
+    }
     EXPECT_EQ(undecided.charset_found, CharsetFound::Undecided);
     EXPECT_EQ(undecided.csv->columns[0].header, "\uFFFD\uFFFD\uFFFD");
     EXPECT_EQ(texts(undecided), (std::vector<Texts>{{"", "i@x.org", "", "", "", ""}}));

@@ -49,6 +49,13 @@ TEST_P(Decoding, FindsTheSetAndSaysHow) {
     const auto& c = GetParam();
     const FixedDetector fixed{c.detected};
     const DecodedText decoded = decode_text(c.bytes, c.detected == "-" ? CharsetDetector{} : fixed.detector());
+    if (c.found == CharsetFound::Undecided && system_charset()) {
+        // Windows: what no detector decides is read in the system's own code page.
+        EXPECT_EQ(decoded.found, CharsetFound::System);
+        EXPECT_EQ(decoded.charset, *system_charset());
+        EXPECT_EQ(decoded.text, decode_charset(c.bytes, *system_charset()));
+        return;
+    }
     EXPECT_EQ(decoded.text, c.text) << testing_support::printable(decoded.text);
     EXPECT_EQ(decoded.charset, c.charset);
     EXPECT_EQ(decoded.found, c.found);

@@ -2,6 +2,8 @@
 // preferred e-mails, what no field takes, files in UTF-16, and the files refused.
 #include "exchange/vcard.h"
 
+#include "exchange/charset.h"
+
 #include "records/cp1251.h"
 #include "tests/exchange/import_text.h"
 #include "tests/support/printable.h"
@@ -203,7 +205,12 @@ TEST(VCardReader, UndeclaredBytesThatAreNotUtf8TakeTheSetDecidedForTheWholeFile)
     EXPECT_EQ(detected.notes, (std::vector<messages::Message>{
                                   {.id = messages::MessageId::ImportCharsetDetected, .entry = "windows-1251"}}));
 
+    // Without a detector: replacement characters, or on Windows the system's own code page.
     const auto undecided = parse_vcard(file);
+    if (system_charset()) {
+        EXPECT_EQ(undecided.charset_found, CharsetFound::System);
+        return;
+    }
     EXPECT_EQ(only(undecided).texts[0], "\uFFFD\uFFFD\uFFFD\uFFFD");
     EXPECT_EQ(undecided.charset_found, CharsetFound::Undecided);
 }
