@@ -89,10 +89,10 @@ TEST(VCardReader, Version40WithImppAndEscapes) {
                                     "IMPP;PREF=1:ICQ:987654321\r\n"
                                     "IMPP:xmpp:anna@example.org\r\n"
                                     "X-WMID:123456789012\r\n"
-                                    "NOTE:first\\nsecond\\, with comma\\; semicolon \\\\ and C:\\path\r\n"
+                                    "NOTE:first\\nsecond\\, with comma\\; semicolon \\\\ and C:\\path \\\"q\\\"\r\n"
                                     "END:VCARD\r\n");
     EXPECT_EQ(only(result).texts, (Texts{"Анна Смирнова", "anna@example.org", "", "987654321", "123456789012",
-                                         "first\r\nsecond, with comma; semicolon \\ and C:\\path"}));
+                                         "first\r\nsecond, with comma; semicolon \\ and C:\\path \"q\""}));
     EXPECT_EQ(result.properties_left_out, (std::vector<PropertyLeftOut>{{"IMPP", 1}}));
 }
 
