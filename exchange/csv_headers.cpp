@@ -185,14 +185,6 @@ const std::array kEntries = {
     U("ключ", Ignored),
 };
 
-// Yahoo's export has a telephone called "Other" and its notes under "Comments".
-bool yahoo_export(const std::vector<std::string>& header_row) {
-    return std::any_of(header_row.begin(), header_row.end(), [](const std::string& h) {
-        const std::string key = header_key(h);
-        return key == "messenger id" || key == "alternate email 1" || key == "yahoo! phone";
-    });
-}
-
 } // namespace
 
 std::string header_key(std::string_view header) {
@@ -215,12 +207,21 @@ std::string header_key(std::string_view header) {
     return lower_case(key);
 }
 
-std::optional<KnownColumn> known_column(std::string_view header, const std::vector<std::string>& header_row) {
+HeaderKind header_kind(const std::vector<std::string>& header_row) {
+    HeaderKind kind;
+    for (const std::string& header : header_row) {
+        const std::string key = header_key(header);
+        kind.yahoo = kind.yahoo || key == "messenger id" || key == "alternate email 1" || key == "yahoo! phone";
+    }
+    return kind;
+}
+
+std::optional<KnownColumn> known_column(std::string_view header, const HeaderKind& kind) {
     const std::string key = header_key(header);
     if (key.empty()) {
         return std::nullopt;
     }
-    if (yahoo_export(header_row)) {
+    if (kind.yahoo) {
         if (key == "other") {
             return KnownColumn{Ignored, 0};
         }

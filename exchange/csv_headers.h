@@ -20,10 +20,15 @@ struct KnownColumn {
     int rank = 0; // Email, EmailKind: the e-mail's place in the header's numbering, from 1
 };
 
+// What the whole header tells of its words: which export's meaning a word has where exports differ.
+struct HeaderKind {
+    bool yahoo = false; // Yahoo's export, whose "Other" is a telephone and whose notes are "Comments"
+};
+HeaderKind header_kind(const std::vector<std::string>& header_row);
+
 // What the header of a column says it is; nothing for a header the readers do not know. A header known and read
-// as Ignored (the program's own Level and Package, Yahoo's "Other", which is a telephone) counts as known.
-// header_row: the whole header, which tells an export's own meaning of a word apart.
-std::optional<KnownColumn> known_column(std::string_view header, const std::vector<std::string>& header_row);
+// as Ignored (the program's own Level and Package, Yahoo's "Other") counts as known.
+std::optional<KnownColumn> known_column(std::string_view header, const HeaderKind& kind);
 
 // The header as the table compares it.
 std::string header_key(std::string_view header);

@@ -7,6 +7,7 @@
 #include "exchange/text_encoding.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace exchange {
@@ -213,8 +214,9 @@ void lay_out(CsvLayout& layout, const std::vector<std::string>& header_row, cons
         return;
     }
     if (layout.header) {
+        const HeaderKind kind = header_kind(header_row);
         for (std::size_t i = 0; i < layout.columns.size(); ++i) {
-            if (const auto known = known_column(layout.columns[i].header, header_row)) {
+            if (const auto known = known_column(layout.columns[i].header, kind)) {
                 layout.columns[i].use = known->use;
                 layout.columns[i].rank = known->rank;
                 layout.header_known = true;
@@ -468,12 +470,17 @@ ImportResult parse_csv(std::string_view bytes, const ReadOptions& options) {
     }
     lay_out(layout, layout.header ? first : std::vector<std::string>{}, options, result.notes);
 
+    std::map<int, std::size_t> kind_of_rank;
+    for (std::size_t k = 0; k < width; ++k) {
+        if (layout.columns[k].use == ColumnUse::EmailKind) {
+            kind_of_rank[layout.columns[k].rank] = k;
+        }
+    }
     std::vector<std::size_t> kinds(width, std::string::npos);
     for (std::size_t i = 0; i < width; ++i) {
-        for (std::size_t k = 0; k < width && layout.columns[i].use == ColumnUse::Email; ++k) {
-            if (layout.columns[k].use == ColumnUse::EmailKind && layout.columns[k].rank == layout.columns[i].rank) {
-                kinds[i] = k;
-            }
+        if (const auto kind = kind_of_rank.find(layout.columns[i].rank);
+            layout.columns[i].use == ColumnUse::Email && kind != kind_of_rank.end()) {
+            kinds[i] = kind->second;
         }
     }
     result.contacts.reserve(records.size() - data_from);
