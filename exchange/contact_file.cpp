@@ -36,6 +36,14 @@ std::string head_text(std::string_view bytes) {
     return widen_to_utf8(bytes.substr(0, std::min<std::size_t>(bytes.size(), 1u << 16))).text;
 }
 
+// Nothing but a byte-order mark and blank lines; the beginning decides for any file longer than it.
+bool blank(std::string_view bytes) {
+    const auto blank_text = [](const std::string& text) {
+        return text.find_first_not_of(" \t\r\n") == std::string::npos;
+    };
+    return blank_text(head_text(bytes)) && (bytes.size() <= (1u << 16) || blank_text(widen_to_utf8(bytes).text));
+}
+
 } // namespace
 
 bool looks_like_vcard(std::string_view bytes) {
@@ -43,8 +51,7 @@ bool looks_like_vcard(std::string_view bytes) {
 }
 
 ImportResult parse_contact_file(std::string_view bytes, const ReadOptions& options) {
-    if (bytes.size() <= kMaxImportBytes &&
-        widen_to_utf8(bytes).text.find_first_not_of(" \t\r\n") == std::string::npos) {
+    if (bytes.size() <= kMaxImportBytes && blank(bytes)) {
         ImportResult empty;
         empty.error = ImportError{ImportProblem::Empty, 0};
         return empty;

@@ -40,7 +40,6 @@ public:
     bool preview(const QString& file, int working_level);
 
     const ImportPreviewModel& model() const { return *model_; }
-    const exchange::ImportResult& reading() const { return file_.read; }
 
 public slots:
     // "Импортировать": the plan made again under the folder's guard; when it is still the one shown, it runs.
