@@ -32,6 +32,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTableView>
+#include <QTableWidget>
 #include <QThread>
 #include <QTimer>
 #include <filesystem>
@@ -214,11 +215,47 @@ int main(int argc, char* argv[]) {
            "roman.v,roman.v@mail.example,5550108,,\r\n";
     windows::Answers answers;
     answers.open_file = [](const QString&) { return QDir::current().filePath("contacts.csv"); };
-    windows::set_answers(std::move(answers));
+    windows::set_answers(answers);
     click(&form, names::main_form::kServiceButton);
     click(form.tools_window(), names::tools::kImportClients);
     form.import_window()->findChild<QTableView*>(names::import_window::kTable)->selectRow(2);
     save(form.import_window(), "import");
+    form.import_window()->close();
+    settle();
+
+    // A file without a header: the member says what each column is, here the name and the ICQ number, the
+    // addresses being the window's own guess.
+    std::ofstream("plain.csv", std::ios::binary) << "Ravi K Menon,ravi.menon@mail.example,5550121\r\n"
+                                                    "Lena Fischer,lena.f@list.example,5550122\r\n"
+                                                    "Tomas Novak,t.novak@mail.example,\r\n"
+                                                    "Aiko Tanaka,aiko@other.example,5550124\r\n";
+    answers.open_file = [](const QString&) { return QDir::current().filePath("plain.csv"); };
+    windows::set_answers(answers);
+    click(form.tools_window(), names::tools::kImportClients);
+    auto* columns = form.import_window()->findChild<QTableWidget*>(names::import_window::kColumnTable);
+    for (const auto& [row, choice] : {std::pair{0, 1}, std::pair{2, 8}}) {
+        auto* use = qobject_cast<QComboBox*>(columns->cellWidget(row, 3));
+        use->setCurrentIndex(choice);
+        emit use->activated(choice);
+    }
+    form.import_window()->findChild<QTableView*>(names::import_window::kTable)->selectRow(0);
+    save(form.import_window(), "import-columns");
+    form.import_window()->close();
+    settle();
+
+    // An address book's card with three e-mails: the preferred one and the next are kept, the third named on the
+    // contact's line and under the table.
+    std::ofstream("cards.vcf", std::ios::binary)
+        << "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:olga.m\r\nEMAIL;TYPE=HOME:olga.home@mail.example\r\n"
+           "EMAIL;TYPE=WORK,PREF:olga.m@work.example\r\nEMAIL:olga.old@list.example\r\nTEL:+7 900 555 0101\r\n"
+           "END:VCARD\r\n"
+           "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:dmitry.k\r\nEMAIL:dmitry.k@mail.example\r\nTEL:+7 900 555 0102\r\n"
+           "NOTE:met at the spring seminar\r\nEND:VCARD\r\n";
+    answers.open_file = [](const QString&) { return QDir::current().filePath("cards.vcf"); };
+    windows::set_answers(answers);
+    click(form.tools_window(), names::tools::kImportClients);
+    form.import_window()->findChild<QTableView*>(names::import_window::kTable)->selectRow(0);
+    save(form.import_window(), "import-dropped-email");
     form.import_window()->close();
 
     // The statistics of many runs of the calculator, the balance chart and the network, from the tools window.

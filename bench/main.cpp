@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
         return bench::first_pass_child(std::strcmp(argv[1], "--first-scan") == 0);
     }
     bench::register_operations();
+    bench::register_imports();
     bench::register_draws();
     bench::register_windows();
     bench::register_processes("/proc/self/exe");

@@ -143,6 +143,61 @@ void order_floor(const OrderFiles& files, const std::string& text) {
     ::close(level);
 }
 
+namespace {
+
+void write_synced(const std::filesystem::path& path, const char* bytes, std::size_t size) {
+    const int fd = open_or_fail(path, O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (::pwrite(fd, bytes, size, 0) != static_cast<ssize_t>(size) || ::fdatasync(fd) != 0) {
+        fail("cannot write", path);
+    }
+    ::close(fd);
+}
+
+void sync_folder_at(const std::filesystem::path& folder) {
+    const int fd = open_or_fail(folder, O_RDONLY | O_DIRECTORY);
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+void packages_floor(const ImportFiles& files) {
+    const char package[kPackageBytes] = {};
+    for (const auto& path : files.packages) {
+        write_synced(path, package, sizeof package);
+    }
+}
+
+void import_floor(const ImportFiles& files, const AlignedBlock& block, std::size_t plan_bytes) {
+    read_file(files.contacts, block);
+    const int base = open_or_fail(files.base, O_RDWR);
+    const auto length = read_all(base, block);
+    const int level = open_or_fail(files.level_file, O_RDONLY);
+    char chain[4 * kLevelRecord];
+    if (::pread(level, chain, sizeof chain, 2 * kLevelRecord) != static_cast<ssize_t>(sizeof chain)) {
+        fail("cannot read", files.level_file);
+    }
+    ::close(level);
+    count_entries(files.clients);
+
+    const std::string plan(plan_bytes, 'p');
+    write_synced(files.plan, plan.data(), plan.size());
+    const std::string intent(300, 'i');
+    write_synced(files.intent, intent.data(), intent.size());
+    packages_floor(files);
+    sync_folder_at(files.clients);
+
+    const std::string records(files.packages.size() * kBaseRecord, 'r');
+    if (::pwrite(base, records.data(), records.size(), static_cast<off_t>(length)) !=
+            static_cast<ssize_t>(records.size()) ||
+        ::fdatasync(base) != 0) {
+        fail("cannot append to", files.base);
+    }
+    ::close(base);
+    ::unlink(files.intent.c_str());
+    ::unlink(files.plan.c_str());
+}
+
 void intent_floor(const std::filesystem::path& file, const std::filesystem::path& folder, std::size_t bytes) {
     const std::string content(bytes, 'i');
     const int fd = open_or_fail(file, O_WRONLY | O_CREAT | O_EXCL, 0666);

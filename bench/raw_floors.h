@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -65,6 +66,19 @@ struct OrderFiles {
     std::filesystem::path level_file, order_file, staged, folder;
 };
 void order_floor(const OrderFiles& files, const std::string& text);
+
+// The least an import must do, in bare calls: read the contact file, the base (the names it holds) and the four
+// records of the chain, list clients; write and sync the plan file (plan_bytes) and an intent record, then each
+// package, created with its 1064 bytes and synced; sync clients; append the records in one write and sync the
+// base; remove the plan and the intent.
+struct ImportFiles {
+    std::filesystem::path contacts, base, level_file, clients;
+    std::vector<std::filesystem::path> packages;
+    std::filesystem::path plan, intent;
+};
+void import_floor(const ImportFiles& files, const AlignedBlock& block, std::size_t plan_bytes);
+// The packages alone, created, written and synced one by one, for the line under the row.
+void packages_floor(const ImportFiles& files);
 
 // What a small record of intent costs, in bare calls: create, write and sync it, sync its folder, then remove it.
 void intent_floor(const std::filesystem::path& file, const std::filesystem::path& folder, std::size_t bytes);

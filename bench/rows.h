@@ -25,6 +25,7 @@ const std::vector<Row>& rows();
 
 // Each file of rows registers its own.
 void register_operations();
+void register_imports();
 void register_draws();
 void register_windows();
 void register_processes(const char* self);

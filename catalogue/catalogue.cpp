@@ -316,6 +316,39 @@ std::string_view russian(MessageId id) {
         return "Текст поля «Дополнительно» длиннее {number} символов";
     case MessageId::OtherCut:
         return "Текст поля «Дополнительно» обрезан до {number} символов";
+    case MessageId::NameBadCharacter:
+        return "«Имя/Логин»: символ «{entry}» недопустим. Для ввода используйте только латинские буквы и цифры";
+    case MessageId::Email1BadCharacter:
+        return "«Первый E-mail»: символ «{entry}» недопустим. Для ввода используйте только латинские буквы и цифры";
+    case MessageId::Email2BadCharacter:
+        return "«Второй E-mail»: символ «{entry}» недопустим. Для ввода используйте только латинские буквы и цифры";
+    case MessageId::IcqBadCharacter:
+        return "«Номер ICQ»: символ «{entry}» недопустим. Для ввода используйте только латинские буквы и цифры";
+    case MessageId::WmidBadCharacter:
+        return "«Номер WMID (WebMoney)»: символ «{entry}» недопустим. Для ввода используйте только латинские буквы и "
+               "цифры";
+    case MessageId::OtherBadCharacter:
+        return "«Дополнительно»: символ «{entry}» недопустим. Для ввода используйте только латинские буквы и цифры";
+    case MessageId::NameInBase:
+        return "Имя «{entry}» уже есть в базе клиентов: введите другое имя";
+    case MessageId::NameEarlierInFile:
+        return "Имя «{entry}» уже есть в этом файле, в строке {number}: введите другое имя";
+    case MessageId::EmailLeftOut:
+        return "E-mail {entry} не будет сохранён: в карточке только два поля E-mail";
+    case MessageId::IcqLeftOut:
+        return "Номер ICQ {entry} не будет сохранён: в карточке одно поле ICQ";
+    case MessageId::WmidLeftOut:
+        return "WMID {entry} не будет сохранён: в карточке одно поле WMID";
+    case MessageId::OtherLeftOut:
+        return "Заметка «{entry}» не будет сохранена: в поле «Дополнительно» помещается одна";
+    case MessageId::NameFromEmailOffer:
+        return "Имя не указано; из e-mail получится имя «{entry}»";
+    case MessageId::NameFromEmail:
+        return "Имя «{entry}» взято из e-mail";
+    case MessageId::NameCutOffer:
+        return "Имя длиннее {number} символов; обрезанное до {number} будет «{entry}»";
+    case MessageId::NameCut:
+        return "Имя обрезано до {number} символов: «{entry}»";
     case MessageId::ImportFileTooLarge:
         return "Файл {path} не прочитан: он больше {number} МБ";
     case MessageId::ImportFieldTooLong:
@@ -324,19 +357,41 @@ std::string_view russian(MessageId id) {
         return "Файл {path} не прочитан: строка {number}: слишком много столбцов";
     case MessageId::ImportTooManyContacts:
         return "Файл {path} не прочитан: в нём больше {number} контактов";
-    case MessageId::ImportUtf16:
-        return "Файл {path} не прочитан: он в кодировке UTF-16; сохраните его в UTF-8";
     case MessageId::ImportInvalidUtf8:
         return "Файл {path} не прочитан: строка {number}: файл помечен как UTF-8, но содержит недопустимые байты";
-    case MessageId::ImportNoNameColumn:
-        return "Файл {path} не прочитан: строка {number}: в заголовке нет столбца с именем (Name, Имя, Display Name, "
-               "Full Name или First Name и Last Name)";
     case MessageId::ImportUnclosedQuote:
         return "Файл {path} не прочитан: строка {number}: кавычка не закрыта до конца файла";
     case MessageId::ImportNoCards:
         return "Файл {path} не прочитан: в нём нет ни одной карточки vCard (BEGIN:VCARD)";
     case MessageId::ImportUnclosedCard:
         return "Файл {path} не прочитан: строка {number}: карточка не закрыта строкой END:VCARD";
+    case MessageId::ImportEmpty:
+        return "Файл {path} не прочитан: в нём нет ни одного контакта";
+    case MessageId::ImportCharsetDetected:
+        return "Кодировка в файле не указана; по его содержимому выбрана {entry}";
+    case MessageId::ImportCharsetSystem:
+        return "Кодировка в файле не указана и по содержимому не определена; он прочитан в кодировке системы {entry}";
+    case MessageId::ImportCharsetUndecided:
+        return "Кодировка в файле не указана и по содержимому не определена: символы, кроме латинских, показаны как "
+               "«�»";
+    case MessageId::ImportCharsetUnknown:
+        return "Кодировка {entry}, указанная в файле, неизвестна: эти значения прочитаны как UTF-8 или в кодировке, "
+               "определённой по содержимому";
+    case MessageId::ImportColumnsUnknown:
+        return "В первой строке файла нет ни одного известного столбца: укажите, что в каждом столбце";
+    case MessageId::ImportEmailColumnUnused:
+        return "В столбце {number} «{entry}» адреса e-mail, но он не выбран ни для одного поля E-mail: укажите, что в "
+               "каждом столбце";
+    case MessageId::ImportNeedsColumns:
+        return "Ничего не записано: укажите, что в каждом столбце файла {path}, параметром --columns (например "
+               "--columns name,email1,-)";
+    case MessageId::ImportFinished:
+        return "Импорт клиентов, прерванный при прошлом запуске, завершён: зарегистрировано клиентов: {number}";
+    case MessageId::ImportFinishedPart:
+        return "Импорт клиентов был прерван при прошлом запуске: зарегистрированы первые {number} из {entry}. "
+               "Импортируйте файл ещё раз, чтобы зарегистрировать остальные";
+    case MessageId::ImportNotDone:
+        return "Импорт клиентов был прерван при прошлом запуске до первой регистрации: ничего не записано";
     case MessageId::SkippedRecords:
         return "Пропущено записей базы клиентов с недопустимым уровнем: {number}";
     case MessageId::RestorePrompt:
@@ -430,6 +485,8 @@ std::string_view russian(MessageId id) {
         return "Начальное значение {reason}: нужно целое число от 0 до 18446744073709551615";
     case MessageId::UnknownFormat:
         return "Неизвестный формат {reason}";
+    case MessageId::UnknownColumnUse:
+        return "Неизвестное назначение столбца {reason}: допустимы name, email1, email2, icq, wmid, other и -";
     }
     return {};
 }

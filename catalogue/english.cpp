@@ -319,6 +319,39 @@ std::string_view english(MessageId id) {
         return "The text of the field \"Other\" is longer than {number} characters";
     case MessageId::OtherCut:
         return "The text of the field \"Other\" was cut to {number} characters";
+    case MessageId::NameBadCharacter:
+        return "\"Name/Login\": the character \"{entry}\" is not allowed. Use Latin letters and digits only";
+    case MessageId::Email1BadCharacter:
+        return "\"First e-mail\": the character \"{entry}\" is not allowed. Use Latin letters and digits only";
+    case MessageId::Email2BadCharacter:
+        return "\"Second e-mail\": the character \"{entry}\" is not allowed. Use Latin letters and digits only";
+    case MessageId::IcqBadCharacter:
+        return "\"ICQ number\": the character \"{entry}\" is not allowed. Use Latin letters and digits only";
+    case MessageId::WmidBadCharacter:
+        return "\"WMID number (WebMoney)\": the character \"{entry}\" is not allowed. Use Latin letters and digits "
+               "only";
+    case MessageId::OtherBadCharacter:
+        return "\"Other\": the character \"{entry}\" is not allowed. Use Latin letters and digits only";
+    case MessageId::NameInBase:
+        return "The name \"{entry}\" is already in the client base: enter another name";
+    case MessageId::NameEarlierInFile:
+        return "The name \"{entry}\" is already in this file, on line {number}: enter another name";
+    case MessageId::EmailLeftOut:
+        return "The e-mail {entry} will not be kept: a card has two e-mail fields only";
+    case MessageId::IcqLeftOut:
+        return "The ICQ number {entry} will not be kept: a card has one ICQ field";
+    case MessageId::WmidLeftOut:
+        return "The WMID {entry} will not be kept: a card has one WMID field";
+    case MessageId::OtherLeftOut:
+        return "The note \"{entry}\" will not be kept: the field \"Other\" holds one";
+    case MessageId::NameFromEmailOffer:
+        return "No name is given; the e-mail gives the name \"{entry}\"";
+    case MessageId::NameFromEmail:
+        return "The name \"{entry}\" was taken from the e-mail";
+    case MessageId::NameCutOffer:
+        return "The name is longer than {number} characters; cut to {number} it will be \"{entry}\"";
+    case MessageId::NameCut:
+        return "The name was cut to {number} characters: \"{entry}\"";
     case MessageId::ImportFileTooLarge:
         return "The file {path} was not read: it is larger than {number} MB";
     case MessageId::ImportFieldTooLong:
@@ -327,20 +360,42 @@ std::string_view english(MessageId id) {
         return "The file {path} was not read: line {number}: too many columns";
     case MessageId::ImportTooManyContacts:
         return "The file {path} was not read: it holds more than {number} contacts";
-    case MessageId::ImportUtf16:
-        return "The file {path} was not read: it is in UTF-16; save it in UTF-8";
     case MessageId::ImportInvalidUtf8:
         return "The file {path} was not read: line {number}: the file is marked as UTF-8 but holds bytes that UTF-8 "
                "does not allow";
-    case MessageId::ImportNoNameColumn:
-        return "The file {path} was not read: line {number}: the header has no column of names (Name, Имя, Display "
-               "Name, Full Name, or First Name and Last Name)";
     case MessageId::ImportUnclosedQuote:
         return "The file {path} was not read: line {number}: a quote is not closed before the end of the file";
     case MessageId::ImportNoCards:
         return "The file {path} was not read: it holds no vCard card (BEGIN:VCARD)";
     case MessageId::ImportUnclosedCard:
         return "The file {path} was not read: line {number}: a card is not closed by a line END:VCARD";
+    case MessageId::ImportEmpty:
+        return "The file {path} was not read: it holds no contact";
+    case MessageId::ImportCharsetDetected:
+        return "The file names no character set; from its content it is read as {entry}";
+    case MessageId::ImportCharsetSystem:
+        return "The file names no character set and its content decides none; it is read in the system's set {entry}";
+    case MessageId::ImportCharsetUndecided:
+        return "The file names no character set and its content decides none: characters other than Latin ones show as "
+               "\"�\"";
+    case MessageId::ImportCharsetUnknown:
+        return "The character set {entry} the file names is not known: those values are read as UTF-8 or in the set "
+               "their content decides";
+    case MessageId::ImportColumnsUnknown:
+        return "The first line of the file names no column the program knows: say what each column is";
+    case MessageId::ImportEmailColumnUnused:
+        return "Column {number} \"{entry}\" holds e-mail addresses but goes to no e-mail field: say what each column "
+               "is";
+    case MessageId::ImportNeedsColumns:
+        return "Nothing was written: say what each column of the file {path} is with --columns (for instance --columns "
+               "name,email1,-)";
+    case MessageId::ImportFinished:
+        return "The import of clients that the last run left unfinished is done: clients registered: {number}";
+    case MessageId::ImportFinishedPart:
+        return "The import of clients was cut short in the last run: the first {number} of {entry} were registered. "
+               "Import the file again to register the others";
+    case MessageId::ImportNotDone:
+        return "The import of clients was cut short in the last run before its first registration: nothing was written";
     case MessageId::SkippedRecords:
         return "Records of the client base skipped for a level that is not allowed: {number}";
     case MessageId::RestorePrompt:
@@ -427,6 +482,8 @@ std::string_view english(MessageId id) {
         return "Seed {reason}: a whole number from 0 to 18446744073709551615 is needed";
     case MessageId::UnknownFormat:
         return "Unknown format {reason}";
+    case MessageId::UnknownColumnUse:
+        return "Unknown use of a column {reason}: name, email1, email2, icq, wmid, other and - are allowed";
     }
     return {};
 }

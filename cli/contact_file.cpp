@@ -1,14 +1,18 @@
 #include "cli/contact_file.h"
 
 #include "cli/paths.h"
-#include "exchange/contact_file.h"
+
+#ifdef LADDERWISE_WITH_DETECTOR
+#include "charsets/uchardet_detector.h"
+#endif
 
 #include <cerrno>
 #include <system_error>
 
 namespace cli {
 
-std::optional<std::vector<workflow::ImportContact>> read_contact_file(Context& context, const std::string& path) {
+std::optional<exchange::ContactFile> read_contact_file(Context& context, const std::string& path,
+                                                       exchange::ReadOptions options) {
     const auto file = named_file(path);
     if (!file) {
         context.console.tell({.id = messages::MessageId::CannotOpenFile,
@@ -16,17 +20,15 @@ std::optional<std::vector<workflow::ImportContact>> read_contact_file(Context& c
                               .reason = std::generic_category().message(EINVAL)});
         return std::nullopt;
     }
-    const exchange::ContactFile read = exchange::read_contact_file(file->folder, file->name, path);
+#ifdef LADDERWISE_WITH_DETECTOR
+    options.detect = charsets::uchardet_detector();
+#endif
+    exchange::ContactFile read = exchange::read_contact_file(file->folder, file->name, path, options);
     if (!read.ok()) {
         context.console.tell(*read.refusal);
         return std::nullopt;
     }
-    std::vector<workflow::ImportContact> contacts;
-    contacts.reserve(read.contacts.size());
-    for (const auto& contact : read.contacts) {
-        contacts.push_back({contact.texts, contact.line});
-    }
-    return contacts;
+    return read;
 }
 
 } // namespace cli

@@ -46,4 +46,66 @@ std::variant<std::string, Message> format_option(const Arguments& arguments,
     return *text;
 }
 
+namespace {
+
+constexpr exchange::ColumnChoice kChoices[] = {exchange::ColumnChoice::Skip,   exchange::ColumnChoice::Name,
+                                               exchange::ColumnChoice::Email1, exchange::ColumnChoice::Email2,
+                                               exchange::ColumnChoice::Icq,    exchange::ColumnChoice::Wmid,
+                                               exchange::ColumnChoice::Other};
+
+} // namespace
+
+std::string_view column_word(exchange::ColumnChoice choice) {
+    switch (choice) {
+    case exchange::ColumnChoice::Skip:
+        return "-";
+    case exchange::ColumnChoice::Name:
+        return "name";
+    case exchange::ColumnChoice::FirstName:
+        return "first";
+    case exchange::ColumnChoice::MiddleName:
+        return "middle";
+    case exchange::ColumnChoice::LastName:
+        return "last";
+    case exchange::ColumnChoice::EmailMore:
+        return "email";
+    case exchange::ColumnChoice::Email1:
+        return "email1";
+    case exchange::ColumnChoice::Email2:
+        return "email2";
+    case exchange::ColumnChoice::Icq:
+        return "icq";
+    case exchange::ColumnChoice::Wmid:
+        return "wmid";
+    case exchange::ColumnChoice::Other:
+        return "other";
+    }
+    return {};
+}
+
+std::variant<std::optional<std::vector<exchange::ColumnChoice>>, Message> columns_option(const Arguments& arguments) {
+    const auto text = arguments.value("--columns");
+    if (!text) {
+        return std::optional<std::vector<exchange::ColumnChoice>>();
+    }
+    std::vector<exchange::ColumnChoice> choices;
+    std::size_t from = 0;
+    while (true) {
+        const auto comma = text->find(',', from);
+        std::string word = text->substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        std::transform(word.begin(), word.end(), word.begin(),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+        const auto* found = std::find_if(std::begin(kChoices), std::end(kChoices),
+                                         [&](exchange::ColumnChoice c) { return column_word(c) == word; });
+        if (found == std::end(kChoices)) {
+            return Message{.id = MessageId::UnknownColumnUse, .reason = word};
+        }
+        choices.push_back(*found);
+        if (comma == std::string::npos) {
+            return std::optional(std::move(choices));
+        }
+        from = comma + 1;
+    }
+}
+
 } // namespace cli

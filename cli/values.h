@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cli/arguments.h"
+#include "exchange/import_result.h"
 #include "messages/message.h"
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace cli {
 
@@ -22,5 +24,14 @@ std::variant<std::optional<int>, messages::Message> level_option(const Arguments
 // --format: one of the names (the first when the option was not given); UnknownFormat otherwise.
 std::variant<std::string, messages::Message> format_option(const Arguments& arguments,
                                                            std::initializer_list<std::string_view> names);
+
+// --columns name,email1,email2,icq,wmid,other,-: one word a column, "-" to skip one (and first, middle, last for
+// the parts of a name, email for an e-mail past the two); nothing when it was not given; UnknownColumnUse naming
+// the first word that is none of them.
+std::variant<std::optional<std::vector<exchange::ColumnChoice>>, messages::Message>
+columns_option(const Arguments& arguments);
+
+// The word of --columns for a choice.
+std::string_view column_word(exchange::ColumnChoice choice);
 
 } // namespace cli

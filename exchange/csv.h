@@ -2,14 +2,17 @@
 //
 // Written: the header Level,Name,Email1,Email2,ICQ,WMID,Other,Package, then one row per client, CR LF after every
 // row; a field is quoted only when it holds the separator, a double quote, CR or LF. The Excel dialect starts with
-// a UTF-8 byte-order mark, separates by ';' and puts an apostrophe before a field beginning with = + - or @ (or
-// with apostrophes and then one of them), so that a spreadsheet shows it as text instead of a formula.
+// a UTF-8 byte-order mark, separates by ';' and puts an apostrophe before a field that a spreadsheet would take for
+// a formula: one beginning with = + - or @, or with apostrophes, tabs, carriage returns or line feeds and then one
+// of them, so that it shows as text.
 //
-// Read: either dialect, or any header naming the columns in any order and case (Name, Имя, Display Name, Full
-// Name, or First Name and Last Name joined; Email, E-mail, E-mail Address, Email1; E-mail 2 Address, Email2; ICQ;
-// WMID; Other, Note, Notes); the separator is the one of ',' and ';' the header holds more of. Text that is not
-// UTF-8 is read as windows-1251, unless a byte-order mark declared UTF-8. With ';' as separator one apostrophe
-// before = + - or @ is removed again.
+// Read: either dialect, or any other program's export: the separator is the one of ',', ';' and tab the first
+// record holds most of outside quotes. The first record is the header unless it holds an e-mail address (or the
+// member says otherwise); its columns are known by the headers of the address books' exports (csv_headers.h), or
+// chosen by the member. The name is a display name, else the first, middle and last names joined; the e-mails go
+// to the two fields in their order (the one whose kind Google marks "*" first), and the rest are left out and
+// named. The character set is the one text_decoding.h decides. With ';' as separator one apostrophe the Excel
+// dialect put before a guarded field is removed again.
 #pragma once
 
 #include "exchange/client_rows.h"
@@ -25,6 +28,13 @@ enum class CsvDialect { Standard, Excel };
 
 std::string write_csv(const std::vector<ClientRow>& rows, CsvDialect dialect);
 
-ImportResult parse_csv(std::string_view bytes);
+// Whether the Excel dialect guards the field with an apostrophe.
+bool formula_like(std::string_view text);
+
+ImportResult parse_csv(std::string_view bytes, const ReadOptions& options = {});
+
+// Whether a value looks like an e-mail address: one "@" with text before it and a dot in the domain after it, no
+// spaces.
+bool looks_like_email(std::string_view value);
 
 } // namespace exchange

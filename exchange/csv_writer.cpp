@@ -8,11 +8,6 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-bool formula_like(std::string_view text) {
-    const auto first = text.find_first_not_of('\'');
-    return first != std::string_view::npos && std::string_view("=+-@").find(text[first]) != std::string_view::npos;
-}
-
 void append_field(std::string& out, std::string_view text, CsvDialect dialect) {
     const char separator = dialect == CsvDialect::Excel ? ';' : ',';
     std::string value;
@@ -35,6 +30,12 @@ void append_field(std::string& out, std::string_view text, CsvDialect dialect) {
 }
 
 } // namespace
+
+bool formula_like(std::string_view text) {
+    // A spreadsheet skips the apostrophes, tabs and line breaks a field starts with before it looks for a formula.
+    const auto first = text.find_first_not_of("'\t\r\n");
+    return first != std::string_view::npos && std::string_view("=+-@").find(text[first]) != std::string_view::npos;
+}
 
 std::string write_csv(const std::vector<ClientRow>& rows, CsvDialect dialect) {
     const std::string separator = dialect == CsvDialect::Excel ? ";" : ",";

@@ -16,6 +16,8 @@ std::string_view format_name(ExportFormat format) {
         return "vcard";
     case ExportFormat::Json:
         return "json";
+    case ExportFormat::Xlsx:
+        return "xlsx";
     }
     return {};
 }
@@ -39,6 +41,8 @@ std::string_view format_label(ExportFormat format) {
         return "vCard";
     case ExportFormat::Json:
         return "JSON";
+    case ExportFormat::Xlsx:
+        return "Excel (XLSX)";
     }
     return {};
 }
@@ -52,6 +56,8 @@ std::string_view format_extension(ExportFormat format) {
         return ".vcf";
     case ExportFormat::Json:
         return ".json";
+    case ExportFormat::Xlsx:
+        return ".xlsx";
     }
     return {};
 }
@@ -66,6 +72,8 @@ std::string write_export(const std::vector<ClientRow>& rows, ExportFormat format
         return write_vcards(rows);
     case ExportFormat::Json:
         return write_json(rows);
+    case ExportFormat::Xlsx:
+        break;
     }
     return {};
 }

@@ -1,12 +1,15 @@
-// Written by hand: the core uses the standard library only, which has no vCard reader. The file is read once,
-// line by line, each kept value bounded, so that no file costs more than its size.
+// Written by hand: the core uses the standard library only, which has no vCard reader. The file is read line by
+// line into its cards' properties, each kept value bounded, so that no file costs more than its size; the set of
+// the values that declare none is decided once for the whole file, from all of them, and the cards are then made.
 #include "exchange/vcard.h"
 
 #include "exchange/field_text.h"
 #include "exchange/text_encoding.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <set>
 
 namespace exchange {
 
@@ -177,8 +180,9 @@ std::string from_base64(std::string_view value) {
     return out;
 }
 
-// Text escapes: \n (or \N) is a line break, \, \; \: and \\ the character itself; a backslash before anything
-// else stays, as 2.1 writers put plain backslashes in values.
+// Text escapes: \n (or \N) is a line break, \, \; \: \" and \\ the character itself (writers put a backslash
+// before quotes and colons that need none); a backslash before anything else stays, as 2.1 writers put plain
+// backslashes in values.
 std::string unescaped(std::string_view value) {
     std::string out;
     for (std::size_t i = 0; i < value.size(); ++i) {
@@ -190,7 +194,7 @@ std::string unescaped(std::string_view value) {
         if (next == 'n' || next == 'N') {
             out += "\r\n";
             ++i;
-        } else if (next == ',' || next == ';' || next == ':' || next == '\\') {
+        } else if (next == ',' || next == ';' || next == ':' || next == '\\' || next == '"') {
             out += next;
             ++i;
         } else {
@@ -216,49 +220,79 @@ std::vector<std::string> components(std::string_view value) {
 }
 
 struct Property {
-    std::string name; // upper case, without its group
-    std::string value;
-    std::string encoding;     // upper case: QUOTED-PRINTABLE, B, BASE64 or empty
-    std::string charset;      // as given
-    std::string service_type; // X-SERVICE-TYPE, upper case
+    std::string name{};         // upper case, without its group
+    std::string value{};        // with its transfer encoding undone, in the set it was written in
+    std::string charset{};      // as given; "" when none was, or the system knows no set of that name
+    std::string service_type{}; // X-SERVICE-TYPE, upper case
+    int pref = 101;             // PREF=n of 4.0, 1 for TYPE=PREF of 2.1 and 3.0; 101, the standard's "none", otherwise
 };
 
-std::optional<Property> property(std::string_view line) {
+struct Head {
+    std::string name;
+    std::string encoding; // QUOTED-PRINTABLE, B, BASE64 or empty, upper case
+    std::string charset;
+    std::string service_type;
+    int pref = 101;
+};
+
+// The parameters of a property line, before its value.
+std::optional<Head> head_of(std::string_view line, std::string_view& value) {
     const std::size_t colon = find_unquoted(line, ':');
     if (colon == std::string_view::npos) {
         return std::nullopt;
     }
-    Property p;
-    p.value = std::string(line.substr(colon + 1));
+    value = line.substr(colon + 1);
+    Head h;
     const auto parts = split_unquoted(line.substr(0, colon), ';');
     std::string_view name = parts.front();
     if (const auto dot = name.rfind('.'); dot != std::string_view::npos) {
         name.remove_prefix(dot + 1); // a group such as item1.
     }
-    p.name = upper_case(trimmed(name));
+    h.name = upper_case(trimmed(name));
+    const auto take_type = [&](std::string_view types) {
+        for (const auto type : split_unquoted(types, ',')) {
+            if (upper_case(trimmed(type)) == "PREF") {
+                h.pref = std::min(h.pref, 1);
+            }
+        }
+    };
     for (std::size_t i = 1; i < parts.size(); ++i) {
         const std::string_view param = parts[i];
         const std::size_t equals = param.find('=');
         const std::string key = upper_case(trimmed(param.substr(0, equals)));
-        std::string value = equals == std::string_view::npos ? std::string() : trimmed(param.substr(equals + 1));
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
-            value = value.substr(1, value.size() - 2);
+        std::string v = equals == std::string_view::npos ? std::string() : trimmed(param.substr(equals + 1));
+        if (v.size() >= 2 && v.front() == '"' && v.back() == '"') {
+            v = v.substr(1, v.size() - 2);
         }
         if (equals == std::string_view::npos) {
-            if (key == "QUOTED-PRINTABLE" || key == "BASE64") { // 2.1 writes bare parameter values
-                p.encoding = key;
+            // 2.1 writes bare parameter values: QUOTED-PRINTABLE, BASE64, PREF, INTERNET.
+            if (key == "QUOTED-PRINTABLE" || key == "BASE64") {
+                h.encoding = key;
+            } else if (key == "PREF") {
+                h.pref = std::min(h.pref, 1);
             }
         } else if (key == "ENCODING") {
-            p.encoding = upper_case(value);
+            h.encoding = upper_case(v);
         } else if (key == "CHARSET") {
-            p.charset = value;
+            h.charset = v;
         } else if (key == "X-SERVICE-TYPE") {
-            p.service_type = upper_case(value);
+            h.service_type = upper_case(v);
+        } else if (key == "TYPE") {
+            take_type(v);
+        } else if (key == "PREF") {
+            int n = 0;
+            const bool digits = !v.empty() && v.size() <= 3 &&
+                                std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+            if (digits) {
+                n = std::stoi(v);
+                h.pref = std::min(h.pref, std::clamp(n, 1, 100));
+            }
         }
     }
-    return p;
+    return h;
 }
 
+// The properties whose values go to the card's fields.
 bool kept(std::string_view name) {
     for (const char* k : {"FN", "N", "EMAIL", "IMPP", "X-ICQ", "X-WMID", "NOTE"}) {
         if (name == k) {
@@ -268,70 +302,79 @@ bool kept(std::string_view name) {
     return false;
 }
 
+// Properties that carry no contact data of their own: nothing is lost by leaving them out.
+bool structural(std::string_view name) {
+    for (const char* k : {"BEGIN", "END", "VERSION", "PRODID", "REV", "UID", "KIND", "SOURCE", "NAME", "CLIENTPIDMAP",
+                          "X-LADDERWISE-LEVEL", "X-LADDERWISE-PACKAGE", "X-ABLABEL", "X-ABUID"}) {
+        if (name == k) {
+            return true;
+        }
+    }
+    return false;
+}
+
 struct Card {
     std::int64_t line = 0;
-    std::string fn;
-    std::optional<std::string> n;
-    std::vector<std::string> emails;
-    std::optional<std::string> impp_icq;
-    std::optional<std::string> x_icq;
-    std::optional<std::string> wmid;
-    std::optional<std::string> note;
+    std::vector<Property> properties{}; // the kept ones, in the card's order
+    std::set<std::string> left_out{};   // the names of the others
 };
+
+// Values that match, ignoring the case of Latin letters: the same address written twice.
+bool same_value(std::string_view a, std::string_view b) {
+    return lower_case(a) == lower_case(b);
+}
+
+void add_unique(std::vector<std::string>& values, std::string value) {
+    if (!value.empty() &&
+        std::none_of(values.begin(), values.end(), [&](const std::string& v) { return same_value(v, value); })) {
+        values.push_back(std::move(value));
+    }
+}
+
+// A bound on the sample the detector reads: more text decides nothing more.
+constexpr std::size_t kSampleBytes = 1u << 20;
 
 } // namespace
 
-ImportResult parse_vcard(std::string_view bytes) {
+ImportResult parse_vcard(std::string_view bytes, const ReadOptions& options) {
     ImportResult result;
     const auto fail = [&](ImportProblem problem, std::int64_t line) {
         result.contacts.clear();
+        result.properties_left_out.clear();
         result.error = ImportError{problem, line};
         return result;
     };
     if (bytes.size() > kMaxImportBytes) {
         return fail(ImportProblem::FileTooLarge, 0);
     }
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-        return fail(ImportProblem::Utf16, 0);
-    }
-    if (bytes.starts_with("\xEF\xBB\xBF")) {
-        bytes.remove_prefix(3);
+    const DecodedText widened = widen_to_utf8(bytes);
+    const std::string_view text = widened.text;
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        return fail(ImportProblem::Empty, 0);
     }
 
-    // The value's text in UTF-8: transfer encoding undone, then its character set, declared or found.
-    const auto text_of = [&](const Property& p) {
-        std::string raw = p.encoding == "QUOTED-PRINTABLE"              ? from_quoted_printable(p.value)
-                          : p.encoding == "B" || p.encoding == "BASE64" ? from_base64(p.value)
-                                                                        : p.value;
-        if (const auto charset = charset_named(p.charset)) {
-            return to_utf8(raw, *charset);
-        }
-        if (is_valid_utf8(raw)) {
-            return raw;
-        }
-        result.encoding = SourceEncoding::Windows1251;
-        return to_utf8(raw, Charset::Windows1251);
-    };
-
-    Lines lines(bytes);
+    // The cards' properties, and the values that name no set and are not UTF-8, for the detector.
+    std::vector<Card> cards;
+    std::string sample;
+    std::set<std::string> unknown_charsets;
+    Lines lines(text);
     std::string line;
     std::int64_t number = 0;
     int depth = 0;
-    Card card;
     bool any_card = false;
     while (lines.next(line, number)) {
-        const auto p = property(line);
-        if (!p) {
+        std::string_view raw;
+        const auto head = head_of(line, raw);
+        if (!head) {
             continue;
         }
-        const bool card_line = equal_ignoring_case(trimmed(p->value), "VCARD");
-        if (p->name == "BEGIN" && card_line) {
+        const bool card_line = equal_ignoring_case(trimmed(raw), "VCARD");
+        if (head->name == "BEGIN" && card_line) {
             if (depth++ == 0) {
-                if (result.contacts.size() == kMaxImportContacts) {
+                if (cards.size() == kMaxImportContacts) {
                     return fail(ImportProblem::TooManyContacts, number);
                 }
-                card = Card{};
-                card.line = number;
+                cards.push_back({.line = number});
                 any_card = true;
             }
             continue;
@@ -339,81 +382,162 @@ ImportResult parse_vcard(std::string_view bytes) {
         if (depth == 0) {
             continue; // text between cards
         }
-        if (p->name == "END" && card_line) {
-            if (--depth > 0) {
-                continue;
-            }
-            ParsedContact& contact = result.contacts.emplace_back();
-            contact.line = card.line;
-            contact.number = static_cast<std::int64_t>(result.contacts.size());
-            std::string name = card.fn;
-            if (name.empty() && card.n) {
-                const auto parts = components(*card.n);
-                // Family, given, additional names first, then prefixes and suffixes.
-                for (const std::size_t i : {0, 1, 2, 3, 4}) {
-                    const std::string part = i < parts.size() ? trimmed(parts[i]) : "";
-                    if (!part.empty()) {
-                        name += (name.empty() ? "" : " ") + part;
-                    }
-                }
-            }
-            const auto value = [](const std::optional<std::string>& v) { return v ? *v : std::string(); };
-            contact.texts = {trimmed(with_crlf(name)),
-                             card.emails.size() > 0 ? card.emails[0] : "",
-                             card.emails.size() > 1 ? card.emails[1] : "",
-                             value(card.impp_icq ? card.impp_icq : card.x_icq),
-                             value(card.wmid),
-                             value(card.note)};
+        if (head->name == "END" && card_line) {
+            --depth;
             continue;
         }
-        if (depth > 1 || !kept(p->name)) {
+        if (depth > 1) {
+            continue; // a card inside a card (AGENT of 2.1)
+        }
+        Card& card = cards.back();
+        if (!kept(head->name)) {
+            if (!structural(head->name)) {
+                card.left_out.insert(head->name);
+            }
             continue;
         }
-        if (p->value.size() > kMaxImportField) {
+        if (raw.size() > kMaxImportField) {
             return fail(ImportProblem::FieldTooLong, number);
         }
-        const std::string text = text_of(*p);
-        if (p->name == "N") {
-            if (!card.n) {
-                card.n = text; // split into its parts when the card ends
-            }
-            continue;
-        }
-        const std::string shown = trimmed(with_crlf(unescaped(text)));
-        if (p->name == "FN") {
-            if (card.fn.empty()) {
-                card.fn = shown;
-            }
-        } else if (p->name == "EMAIL") {
-            if (!shown.empty() && card.emails.size() < 2) {
-                card.emails.push_back(shown);
-            }
-        } else if (p->name == "IMPP") {
-            const std::size_t colon = shown.find(':');
-            const bool icq = equal_ignoring_case(shown.substr(0, colon), "icq") || p->service_type == "ICQ";
-            if (icq && colon != std::string::npos && !card.impp_icq) {
-                card.impp_icq = trimmed(shown.substr(colon + 1));
-            }
-        } else if (p->name == "X-ICQ") {
-            if (!card.x_icq) {
-                card.x_icq = shown;
-            }
-        } else if (p->name == "X-WMID") {
-            if (!card.wmid) {
-                card.wmid = shown;
-            }
-        } else if (p->name == "NOTE") {
-            if (!card.note) {
-                card.note = shown;
+        Property p{.name = head->name, .service_type = head->service_type, .pref = head->pref};
+        p.value = head->encoding == "QUOTED-PRINTABLE"                  ? from_quoted_printable(raw)
+                  : head->encoding == "B" || head->encoding == "BASE64" ? from_base64(raw)
+                                                                        : std::string(raw);
+        if (!head->charset.empty()) {
+            if (decode_charset("", head->charset)) {
+                p.charset = head->charset;
+            } else {
+                unknown_charsets.insert(head->charset);
             }
         }
+        if (p.charset.empty() && !is_valid_utf8(p.value) && sample.size() < kSampleBytes) {
+            sample += p.value;
+            sample += '\n';
+        }
+        card.properties.push_back(std::move(p));
     }
     if (depth > 0) {
-        return fail(ImportProblem::UnclosedCard, card.line);
+        return fail(ImportProblem::UnclosedCard, cards.back().line);
     }
     if (!any_card) {
         return fail(ImportProblem::NoCards, 0);
     }
+
+    result.charset = widened.found == CharsetFound::Plain ? (is_valid_utf8(text) ? "UTF-8" : "") : widened.charset;
+    result.charset_found = widened.found;
+    std::string undeclared;
+    if (!sample.empty()) {
+        undeclared = undeclared_charset(sample, options.detect, result.charset_found);
+        result.charset = undeclared;
+    }
+    if (auto note = charset_note(result.charset_found, result.charset)) {
+        result.notes.push_back(std::move(*note));
+    }
+    for (const std::string& name : unknown_charsets) {
+        result.notes.push_back({.id = messages::MessageId::ImportCharsetUnknown, .entry = name});
+    }
+
+    // The value's text in UTF-8: its declared set, else UTF-8 when it is that, else the set decided for the file.
+    const auto text_of = [&](const Property& p) {
+        if (!p.charset.empty()) {
+            return text_in(p.value, p.charset);
+        }
+        return is_valid_utf8(p.value) ? p.value : text_in(p.value, undeclared);
+    };
+    std::map<std::string, std::int64_t> left_out_names;
+    result.contacts.reserve(cards.size());
+    for (const Card& card : cards) {
+        for (const std::string& name : card.left_out) {
+            ++left_out_names[name];
+        }
+        std::string fn;
+        std::optional<std::string> n;
+        struct Address {
+            int pref;
+            std::string value;
+        };
+        std::vector<Address> addresses;
+        std::vector<std::string> impp_icq, x_icq, wmid, notes;
+        bool other_impp = false; // an address of another service, which no field takes
+        for (const Property& p : card.properties) {
+            const std::string value = text_of(p);
+            if (p.name == "N") {
+                if (!n) {
+                    n = value; // split into its parts below
+                }
+                continue;
+            }
+            std::string shown = trimmed(with_crlf(unescaped(value)));
+            if (p.name == "FN") {
+                if (fn.empty()) {
+                    fn = shown;
+                }
+            } else if (p.name == "EMAIL") {
+                if (!shown.empty()) {
+                    addresses.push_back({p.pref, std::move(shown)});
+                }
+            } else if (p.name == "IMPP") {
+                const std::size_t colon = shown.find(':');
+                const bool icq = equal_ignoring_case(shown.substr(0, colon), "icq") || p.service_type == "ICQ";
+                if (icq && colon != std::string::npos) {
+                    add_unique(impp_icq, trimmed(shown.substr(colon + 1)));
+                } else {
+                    other_impp = true;
+                }
+            } else if (p.name == "X-ICQ") {
+                add_unique(x_icq, std::move(shown));
+            } else if (p.name == "X-WMID") {
+                add_unique(wmid, std::move(shown));
+            } else if (p.name == "NOTE") {
+                add_unique(notes, std::move(shown));
+            }
+        }
+        if (other_impp && !card.left_out.contains("IMPP")) {
+            ++left_out_names["IMPP"];
+        }
+        ParsedContact& contact = result.contacts.emplace_back();
+        contact.line = card.line;
+        contact.number = static_cast<std::int64_t>(result.contacts.size());
+        std::string name = fn;
+        if (name.empty() && n) {
+            const auto parts = components(*n);
+            // As address books show a name: prefixes, given, additional and family names, suffixes.
+            for (const std::size_t i : {3, 1, 2, 0, 4}) {
+                const std::string part = i < parts.size() ? trimmed(parts[i]) : "";
+                if (!part.empty()) {
+                    name += (name.empty() ? "" : " ") + part;
+                }
+            }
+        }
+        contact.texts[0] = trimmed(with_crlf(name));
+        std::stable_sort(addresses.begin(), addresses.end(),
+                         [](const Address& a, const Address& b) { return a.pref < b.pref; });
+        std::vector<std::string> emails;
+        for (Address& address : addresses) {
+            add_unique(emails, std::move(address.value));
+        }
+        for (auto& icq : x_icq) {
+            add_unique(impp_icq, std::move(icq));
+        }
+        const auto place = [&](std::vector<std::string>& values, records::Field field, std::size_t room) {
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                if (i < room) {
+                    contact.texts[static_cast<std::size_t>(field) + i] = std::move(values[i]);
+                } else {
+                    contact.left_out.push_back({field, std::move(values[i])});
+                }
+            }
+        };
+        place(emails, records::Field::Email1, 2);
+        place(impp_icq, records::Field::ICQ, 1);
+        place(wmid, records::Field::WMID, 1);
+        place(notes, records::Field::Other, 1);
+    }
+    for (const auto& [name, count] : left_out_names) {
+        result.properties_left_out.push_back({name, count});
+    }
+    std::stable_sort(result.properties_left_out.begin(), result.properties_left_out.end(),
+                     [](const PropertyLeftOut& a, const PropertyLeftOut& b) { return a.cards > b.cards; });
     return result;
 }
 

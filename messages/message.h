@@ -165,17 +165,47 @@ enum class MessageId {
     WmidTooLong,
     OtherTooLong,
     OtherCut, // number: the width the text was cut to
+    // A character the rule refuses, in the field named. entry: the character.
+    NameBadCharacter,
+    Email1BadCharacter,
+    Email2BadCharacter,
+    IcqBadCharacter,
+    WmidBadCharacter,
+    OtherBadCharacter,
+    // An import's contact: a name that is taken (entry: the name; number: the line of the contact that has it
+    // earlier in the same file), what it loses (entry: the value) and what would be done to it, or was.
+    NameInBase,
+    NameEarlierInFile,
+    EmailLeftOut,
+    IcqLeftOut,
+    WmidLeftOut,
+    OtherLeftOut,
+    NameFromEmailOffer, // entry: the name the e-mail gives
+    NameFromEmail,      // entry: the name taken
+    NameCutOffer,       // number: the width; entry: the name cut
+    NameCut,            // number: the width; entry: the name cut
     // A contact file that cannot be read. path: the file; number: the line, or the limit exceeded.
     ImportFileTooLarge, // number: the limit in megabytes
     ImportFieldTooLong,
     ImportTooManyColumns,
     ImportTooManyContacts, // number: the limit
-    ImportUtf16,
     ImportInvalidUtf8,
-    ImportNoNameColumn,
     ImportUnclosedQuote,
     ImportNoCards,
     ImportUnclosedCard,
+    ImportEmpty,
+    // How a contact file was read, told before anything is written.
+    ImportCharsetDetected,   // entry: the set decided from the bytes
+    ImportCharsetSystem,     // entry: the system's set, taken when nothing else decided
+    ImportCharsetUndecided,  //
+    ImportCharsetUnknown,    // entry: the set the file names
+    ImportColumnsUnknown,    //
+    ImportEmailColumnUnused, // number: the column, from 1; entry: its header
+    ImportNeedsColumns,      // path: the file
+    // An import that an ended run left: number: the contacts registered; entry: of how many.
+    ImportFinished,
+    ImportFinishedPart,
+    ImportNotDone,
     // Work of the command line.
     SkippedRecords, // number: records of the client base whose level is not one of the seven
     RestorePrompt,  // path: the archive; the question asked on standard input
@@ -223,10 +253,11 @@ enum class MessageId {
     RunsOutOfRange,
     BadSeed,
     UnknownFormat,
+    UnknownColumnUse, // reason: the word given for a column
 };
 
 // The last identifier, for walking every one of them.
-inline constexpr MessageId kLastMessageId = MessageId::UnknownFormat;
+inline constexpr MessageId kLastMessageId = MessageId::UnknownColumnUse;
 
 struct Message {
     MessageId id = MessageId::EnterName;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 
 namespace records {
 
@@ -128,6 +129,22 @@ void ClientBase::append(const FreeSlot& slot, ClientRecord record) {
     record.number = static_cast<std::int16_t>(slot.position);
     std::array<char, kClientRecord> bytes{};
     record.to_bytes(bytes.data());
+    try {
+        records_.write(slot.position, bytes.data(), bytes.size());
+        records_.flush();
+    } catch (const FileError&) {
+        best_effort([&] { records_.file().resize(slot.length); });
+        throw;
+    }
+}
+
+void ClientBase::append_all(const FreeSlot& slot, std::span<const ClientRecord> records) {
+    std::string bytes(records.size() * kClientRecord, '\0');
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        ClientRecord record = records[i];
+        record.number = static_cast<std::int16_t>(slot.position + static_cast<std::int64_t>(i));
+        record.to_bytes(bytes.data() + i * kClientRecord);
+    }
     try {
         records_.write(slot.position, bytes.data(), bytes.size());
         records_.flush();

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -100,6 +101,9 @@ public:
     // Writes the record into the slot with Number set to its position. On a failure the base goes back to the
     // slot's length, so no partly written record stays behind.
     void append(const FreeSlot& slot, ClientRecord record);
+    // The records one after another from the slot on, Number set to each one's position, in one write flushed
+    // once: an import's base records. On a failure the base goes back to the slot's length.
+    void append_all(const FreeSlot& slot, std::span<const ClientRecord> records);
     // Takes back an append whose operation failed at a later step: the base goes back to the slot's length.
     void take_back(const FreeSlot& slot);
 

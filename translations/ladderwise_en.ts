@@ -350,6 +350,99 @@
     </message>
 </context>
 <context>
+    <name>windows::ImportColumns</name>
+    <message>
+        <source>Не использовать</source>
+        <translation>Leave out</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Имя (первая часть)</source>
+        <extracomment>The first part of a name composed of several columns, as in &quot;First Name&quot;.</extracomment>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Отчество или второе имя</source>
+        <translation>Middle name</translation>
+    </message>
+    <message>
+        <source>Фамилия</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>E-mail 1</source>
+        <translation>E-mail 1</translation>
+    </message>
+    <message>
+        <source>E-mail 2</source>
+        <translation>E-mail 2</translation>
+    </message>
+    <message>
+        <source>Ещё один e-mail (не сохранится)</source>
+        <extracomment>An e-mail beyond the two a card holds: it is named on the contact&apos;s line as not kept.</extracomment>
+        <translation>Another e-mail (not kept)</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>WMID</source>
+        <translation>WMID</translation>
+    </message>
+    <message>
+        <source>Дополнительно</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Столбцы файла: что в каждом из них</source>
+        <translation>The file&apos;s columns: what each of them holds</translation>
+    </message>
+    <message>
+        <source>Первая строка — заголовок</source>
+        <translation>The first line is a header</translation>
+    </message>
+    <message>
+        <source>Как в заголовке</source>
+        <translation>As the header says</translation>
+    </message>
+    <message>
+        <source>Назначение столбцов по их заголовкам, как программа определила его сама</source>
+        <translation>What the columns are by their headers, as the program itself made it out</translation>
+    </message>
+    <message>
+        <source>Столбцы файла</source>
+        <translation>The file&apos;s columns</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Заголовок</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Первые значения</source>
+        <translation>First values</translation>
+    </message>
+    <message>
+        <source>Что это</source>
+        <translation>What it is</translation>
+    </message>
+    <message>
+        <source>(нет заголовка)</source>
+        <translation>(no header)</translation>
+    </message>
+    <message>
+        <source>Что в столбце %1</source>
+        <translation>What column %1 holds</translation>
+    </message>
+</context>
+<context>
     <name>windows::ImportPreviewModel</name>
     <message>
         <source>Будет зарегистрирован: %1</source>
@@ -484,16 +577,43 @@
     </message>
     <message>
         <source>Регистрация клиентов…</source>
+        <extracomment>The progress of an import; its Cancel keeps the keys written so far registered.</extracomment>
         <translation>Registering clients…</translation>
     </message>
     <message>
-        <source>Остановить</source>
-        <translation>Stop</translation>
+        <source>Не используются столбцы: %1</source>
+        <translation>Columns left out: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n)</source>
+        <extracomment>A property of the file&apos;s cards that no field of the program takes, and on how many cards it was.</extracomment>
+        <translation>
+            <numerusform>%1 (%n)</numerusform>
+            <numerusform>%1 (%n)</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Обработано контактов: %1 из %2</source>
-        <extracomment>The progress of an import: contacts tried so far, registered or refused, of all in the file.</extracomment>
-        <translation>Contacts processed: %1 of %2</translation>
+        <source>Не используются свойства карточек: %1</source>
+        <translation>Card properties left out: %1</translation>
+    </message>
+    <message>
+        <source>Взять имя из e-mail у контактов без имени: %1</source>
+        <extracomment>A check box: the contacts without a name get the part of their e-mail before the @; %1 is how many.</extracomment>
+        <translation>Name the contacts without a name by their e-mail: %1</translation>
+    </message>
+    <message>
+        <source>Обрезать имена длиннее 20 символов: %1</source>
+        <extracomment>A check box: names longer than the field are cut to 20 characters; %1 is how many.</extracomment>
+        <translation>Cut the names longer than 20 characters: %1</translation>
+    </message>
+    <message>
+        <source>Сначала укажите, что в каждом столбце файла.</source>
+        <translation>Say first what each column of the file holds.</translation>
+    </message>
+    <message>
+        <source>Обработано контактов: %1 из %2. «Отмена» оставит уже записанные ключи зарегистрированными.</source>
+        <extracomment>The progress of an import: contacts dealt with so far, registered or refused, of all in the file; a Cancel keeps those registered.</extracomment>
+        <translation>Contacts done: %1 of %2. &quot;Cancel&quot; keeps the keys written so far registered.</translation>
     </message>
 </context>
 <context>
@@ -743,8 +863,8 @@
         <translation>Import of clients</translation>
     </message>
     <message>
-        <source>Контакты (*.csv *.vcf *.vcard);;CSV (*.csv);;vCard (*.vcf *.vcard);;Все файлы (*)</source>
-        <translation>Contacts (*.csv *.vcf *.vcard);;CSV (*.csv);;vCard (*.vcf *.vcard);;All files (*)</translation>
+        <source>Контакты (*.csv *.tsv *.vcf *.vcard);;CSV (*.csv *.tsv *.txt);;vCard (*.vcf *.vcard);;Все файлы (*)</source>
+        <translation>Contacts (*.csv *.tsv *.vcf *.vcard);;CSV (*.csv *.tsv *.txt);;vCard (*.vcf *.vcard);;All files (*)</translation>
     </message>
 </context>
 <context>

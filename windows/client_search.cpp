@@ -9,6 +9,8 @@
 #include "windows/sending.h"
 
 #include "exchange/client_rows.h"
+#include "spreadsheet/export_file.h"
+#include "spreadsheet/xlsx_writer.h"
 #include "tools/client_queries.h"
 
 #include <QBuffer>
@@ -44,8 +46,9 @@ namespace {
 
 namespace names = object_names::client_search;
 
-constexpr std::array<exchange::ExportFormat, 3> kExportFormats = {
-    exchange::ExportFormat::Csv, exchange::ExportFormat::CsvExcel, exchange::ExportFormat::VCard};
+constexpr std::array<exchange::ExportFormat, 4> kExportFormats = {
+    exchange::ExportFormat::Csv, exchange::ExportFormat::CsvExcel, exchange::ExportFormat::VCard,
+    exchange::ExportFormat::Xlsx};
 
 // The record numbers' column, of one width for any number: its size needs no look at the sections, which a
 // plain header takes at every change of the rows (a first and a last hundred of them measured each time).
@@ -377,7 +380,16 @@ bool ClientSearch::export_to(const QString& path, exchange::ExportFormat format,
         std::iota(rows.begin(), rows.end(), 0);
     }
     const auto clients = exchange::client_rows(model_->search_index(), rows);
-    const std::string bytes = exchange::write_export(clients.rows, format);
+    std::string bytes;
+    try {
+        bytes = spreadsheet::export_bytes(clients.rows, format);
+    } catch (const spreadsheet::XlsxError& error) {
+        status_->clear();
+        show_message(this, messages::Message{.id = messages::MessageId::CannotWriteFile,
+                                             .path = QDir::toNativeSeparators(path).toStdString(),
+                                             .reason = error.what()});
+        return false;
+    }
     if (const auto failed = save_whole_file(path, QByteArray::fromStdString(bytes))) {
         status_->clear();
         show_message(this, *failed);

@@ -66,15 +66,30 @@ QString ImportPreviewModel::outcome(int row) const {
     return tr("Не выполнено");
 }
 
-QString ImportPreviewModel::note(int row) const {
+QStringList ImportPreviewModel::notes(int row) const {
     const auto at = static_cast<std::size_t>(row);
     const workflow::PlannedContact& planned = plan_.contacts[at];
-    // Done tells only the package, which the outcome shows: the plan's note (the cut of Other) stays.
-    if (report_ && report_->outcomes[at].kind != messages::Outcome::Kind::Done) {
-        const auto& said = report_->outcomes[at].message;
-        return said ? message_text(*said) : QString();
+    QStringList out;
+    // A contact the import did not come to has nothing to tell.
+    if (report_ && report_->outcomes[at].kind == messages::Outcome::Kind::Nothing) {
+        return out;
     }
-    return planned.message ? message_text(*planned.message) : QString();
+    // Done tells only the package, which the outcome shows: the plan's reason gives way to what was done, and a
+    // failure is all there is to tell of a contact it hit.
+    if (report_ && report_->outcomes[at].kind != messages::Outcome::Kind::Done) {
+        if (const auto& said = report_->outcomes[at].message) {
+            out << message_text(*said);
+        }
+        if (report_->outcomes[at].kind == messages::Outcome::Kind::Failed) {
+            return out;
+        }
+    } else if (!report_ && planned.refusal) {
+        out << message_text(*planned.refusal);
+    }
+    for (const messages::Message& note : planned.notes) {
+        out << message_text(note);
+    }
+    return out;
 }
 
 QString ImportPreviewModel::summary(int row) const {
@@ -83,8 +98,8 @@ QString ImportPreviewModel::summary(int row) const {
     QString line =
         tr("Контакт %1, строка %2: %3 — %4")
             .arg(text(row, Number), text(row, Line), name.isEmpty() ? tr("(без имени)") : name, outcome(row));
-    const QString why = note(row);
-    return why.isEmpty() ? line : line + ". " + why;
+    const QStringList why = notes(row);
+    return why.isEmpty() ? line : line + ".\n" + why.join('\n');
 }
 
 bool ImportPreviewModel::refused(int row) const {
@@ -106,7 +121,7 @@ QString ImportPreviewModel::text(int row, int column) const {
     case Outcome:
         return outcome(row);
     case Note:
-        return note(row);
+        return notes(row).join("; ");
     default:
         break;
     }

@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -15,7 +16,7 @@ class ImportPreviewModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     // The columns in the order shown.
-    // Outcome: registered (the package) or not; Note: why not, or what was cut.
+    // Outcome: registered (the package) or not; Note: why not, and what the contact loses, has changed or is offered.
     enum Column { Number, Line, Name, Email1, Email2, ICQ, WMID, Other, Outcome, Note, ColumnCount };
 
     explicit ImportPreviewModel(QObject* parent = nullptr);
@@ -34,7 +35,7 @@ public:
     QString text(int row, int column) const;
     // The contact is not (or was not) registered.
     bool refused(int row) const;
-    // The row in one sentence: the contact's place, its name, what happens to it and why.
+    // The row whole: the contact's place, its name, what happens to it and why, then each note on a line of its own.
     QString summary(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -44,7 +45,8 @@ public:
 
 private:
     QString outcome(int row) const;
-    QString note(int row) const;
+    // The reason and the notes, each a text.
+    QStringList notes(int row) const;
 
     std::vector<workflow::ImportContact> contacts_;
     workflow::ImportPlan plan_;

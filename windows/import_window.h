@@ -1,10 +1,14 @@
 // ImportWindow ("Импорт клиентов"): the contacts of a CSV or vCard file and what registering them at a chosen level
-// will do to each, shown before anything is written; "Импортировать" registers them one "Создать ключ" each, with
-// a progress that can stop between contacts, and the table then tells what was done.
+// will do to each, shown before anything is written: how the file was read (its character set when it had to be
+// decided, what the columns of a CSV file are, which the member can change, what is left out), each contact's
+// outcome with everything it loses or is offered, and the offers' check boxes. "Импортировать" registers them as
+// one operation, with a progress whose Cancel keeps the contacts already written, and the table then tells what
+// was done.
 #pragma once
 
 #include "windows/import_preview_model.h"
 
+#include "exchange/contact_file.h"
 #include "records/folder.h"
 #include "workflow/import.h"
 #include "workflow/session.h"
@@ -13,12 +17,16 @@
 #include <QWidget>
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QTableView;
 
 namespace windows {
+
+class ImportColumns;
 
 class ImportWindow : public QWidget {
     Q_OBJECT
@@ -43,19 +51,31 @@ signals:
 
 private:
     void build();
+    // The file read again with the member's choices of columns, then planned again.
+    void reread();
     void replan();
+    void show_reading();
     void show_summary();
     void show_details();
+    workflow::ImportOptions options() const;
     // The registrations with their progress; the caller holds the folder guard.
     workflow::ImportReport run(const workflow::ImportPlan& plan);
 
     records::Folder folder_;
     std::function<workflow::Session()> session_;
-    QString file_;
+    QString path_;
+    exchange::ContactFile file_;
+    exchange::ReadOptions reading_;
     ImportPreviewModel* model_ = nullptr;
 
     QLabel* file_caption_ = nullptr;
     QComboBox* level_ = nullptr;
+    QLabel* reading_label_ = nullptr;
+    QSplitter* split_ = nullptr;
+    ImportColumns* columns_ = nullptr;
+    QLabel* left_out_ = nullptr;
+    QCheckBox* from_email_ = nullptr;
+    QCheckBox* cut_names_ = nullptr;
     QTableView* table_ = nullptr;
     QLabel* details_ = nullptr;
     QLabel* summary_ = nullptr;

@@ -11,6 +11,7 @@
 #include "windows/controls.h"
 #include "windows/folder_guard.h"
 #include "windows/health_window.h"
+#include "windows/import_folder.h"
 #include "windows/import_window.h"
 #include "windows/language.h"
 #include "windows/language_settings.h"
@@ -368,11 +369,13 @@ void MainForm::import_clients(QWidget* from) {
         return;
     }
     const QString file =
-        ask_open_file(from, tr("Импорт клиентов"), QDir::homePath(),
-                      tr("Контакты (*.csv *.vcf *.vcard);;CSV (*.csv);;vCard (*.vcf *.vcard);;Все файлы (*)"));
+        ask_open_file(from, tr("Импорт клиентов"), import_folder(folder_),
+                      tr("Контакты (*.csv *.tsv *.vcf *.vcard);;CSV (*.csv *.tsv *.txt);;vCard (*.vcf *.vcard);;"
+                         "Все файлы (*)"));
     if (file.isEmpty()) {
         return;
     }
+    remember_import_folder(file);
     const bool fresh = !import_;
     if (fresh) {
         import_ = new ImportWindow(

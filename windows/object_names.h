@@ -128,6 +128,14 @@ inline constexpr const char* kSummary = "ImportSummary";
 inline constexpr const char* kImportButton = "ImportButton";
 inline constexpr const char* kCancelButton = "ImportCancel";
 inline constexpr const char* kProgress = "ImportProgress";
+inline constexpr const char* kReading = "ImportReading";
+inline constexpr const char* kColumns = "ImportColumns";
+inline constexpr const char* kColumnTable = "ImportColumnTable";
+inline constexpr const char* kHeaderRow = "ImportHeaderRow";
+inline constexpr const char* kColumnsByHeader = "ImportColumnsByHeader";
+inline constexpr const char* kLeftOut = "ImportLeftOut";
+inline constexpr const char* kNameFromEmail = "ImportNameFromEmail";
+inline constexpr const char* kCutLongNames = "ImportCutLongNames";
 } // namespace import_window
 
 namespace balance {

@@ -57,6 +57,9 @@ QString ask_open_file(QWidget* parent, const QString& caption, const QString& st
     if (answers().asked_over) {
         answers().asked_over(parent);
     }
+    if (answers().starts_in) {
+        answers().starts_in(caption, start_folder);
+    }
     if (answers().open_file) {
         return answers().open_file(caption);
     }
@@ -66,6 +69,9 @@ QString ask_open_file(QWidget* parent, const QString& caption, const QString& st
 QString ask_folder(QWidget* parent, const QString& caption, const QString& start_folder) {
     if (answers().asked_over) {
         answers().asked_over(parent);
+    }
+    if (answers().starts_in) {
+        answers().starts_in(caption, start_folder);
     }
     if (answers().folder) {
         return answers().folder(caption);

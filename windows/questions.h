@@ -18,6 +18,8 @@ struct Answers {
     std::function<QString(const QString& caption)> folder;            // empty for "cancel"
     // Told of the window each question is asked over, before it is answered.
     std::function<void(QWidget* parent)> asked_over;
+    // Told which folder a file or folder question starts in, before it is answered.
+    std::function<void(const QString& caption, const QString& start_folder)> starts_in = {};
 };
 
 bool ask_yes_no(QWidget* parent, const QString& question);

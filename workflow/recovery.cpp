@@ -1,6 +1,7 @@
 #include "workflow/recovery.h"
 
 #include "workflow/folder_guard.h"
+#include "workflow/import_recovery.h"
 #include "workflow/ordering.h"
 #include "workflow/registration.h"
 #include "workflow/restoring.h"
@@ -115,6 +116,8 @@ private:
             finish_order(intent, result);
         } else if (*operation == records::kRestoreOperation) {
             finish_restore(intent, result);
+        } else if (*operation == import_intent::kOperation) {
+            finish_import(folder_, intent, result.told, changed_);
         }
     }
 

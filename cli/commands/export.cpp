@@ -6,6 +6,11 @@
 #include "cli/values.h"
 #include "exchange/export_format.h"
 
+#ifdef LADDERWISE_WITH_SPREADSHEET
+#include "spreadsheet/export_file.h"
+#include "spreadsheet/xlsx_writer.h"
+#endif
+
 #include <cerrno>
 #include <ostream>
 #include <system_error>
@@ -20,7 +25,11 @@ int run(Context& context, const Arguments& arguments) {
         return context.console.wrong({.id = messages::MessageId::MissingOption, .reason = "--format"}, context.usage);
     }
     const auto level = level_option(arguments);
+#ifdef LADDERWISE_WITH_SPREADSHEET
+    const auto format = format_option(arguments, {"csv", "csv-excel", "vcard", "json", "xlsx"});
+#else
     const auto format = format_option(arguments, {"csv", "csv-excel", "vcard", "json"});
+#endif
     for (const auto* problem : {std::get_if<messages::Message>(&level), std::get_if<messages::Message>(&format)}) {
         if (problem) {
             return context.console.wrong(*problem, context.usage);
@@ -41,8 +50,20 @@ int run(Context& context, const Arguments& arguments) {
     if (!rows) {
         return kCouldNotRun;
     }
-    const std::string bytes =
-        exchange::write_export(rows->rows, *exchange::format_named(std::get<std::string>(format)));
+    const exchange::ExportFormat chosen = *exchange::format_named(std::get<std::string>(format));
+#ifdef LADDERWISE_WITH_SPREADSHEET
+    std::string bytes;
+    try {
+        bytes = spreadsheet::export_bytes(rows->rows, chosen);
+    } catch (const spreadsheet::XlsxError& error) {
+        context.console.tell({.id = messages::MessageId::CannotWriteFile,
+                              .path = target ? target->shown : std::string("-"),
+                              .reason = error.what()});
+        return kCouldNotRun;
+    }
+#else
+    const std::string bytes = exchange::write_export(rows->rows, chosen);
+#endif
     if (!target) {
         context.console.out() << bytes;
         return kDone;
@@ -54,10 +75,11 @@ int run(Context& context, const Arguments& arguments) {
 
 extern const Command kExport{
     .name = "export",
-    .synopsis = "--format csv|csv-excel|vcard|json [--level N] [--match TEXT] [-o FILE]",
+    .synopsis = "--format csv|csv-excel|vcard|json|xlsx [--level N] [--match TEXT] [-o FILE]",
     .summary = "Writes the client base, or the clients chosen, in a format of other programs.",
     .details = "  --format NAME  csv (RFC 4180, UTF-8), csv-excel (UTF-8 with a byte-order mark, ';' between\n"
-               "                 fields, formulas kept as text), vcard (vCard 3.0) or json\n"
+               "                 fields, formulas kept as text), vcard (vCard 3.0), json, or xlsx (a spreadsheet:\n"
+               "                 every card field a text cell, the level a number; not in every build)\n"
                "  --level N      only the clients of level N (1 to 7); all levels without it\n"
                "  --match TEXT   only the clients any of whose fields holds TEXT, as list --match\n"
                "  -o FILE        write FILE (replaced whole, never left half written); standard output without it",

@@ -163,10 +163,8 @@ TEST(Catalogue, EnglishTextsAreEnglish) {
             continue;
         }
         EXPECT_NE(english, russian({.id = message})) << id;
-        // No Cyrillic letter (their UTF-8 starts with 0xD0 or 0xD1) but in a quoted header name of a file.
-        if (message != MessageId::ImportNoNameColumn) {
-            EXPECT_EQ(english.find_first_of("\xD0\xD1"), std::string::npos) << english;
-        }
+        // No Cyrillic letter (their UTF-8 starts with 0xD0 or 0xD1).
+        EXPECT_EQ(english.find_first_of("\xD0\xD1"), std::string::npos) << english;
     }
 }
 

@@ -16,14 +16,16 @@ TEST(ProgramHelp, ListsEveryCommandAndExitsZero) {
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
         EXPECT_TRUE(run.out.starts_with("Usage: ladderwise-cli [-C FOLDER] COMMAND [OPTIONS]\n")) << run.out;
-        for (const char* line : {"  list      [--level N] [--match TEXT] [--format text|csv|csv-excel|vcard|json]\n",
-                                 "  register  --name NAME [--email1 E] [--email2 E] [--icq TEXT] [--wmid TEXT] "
-                                 "[--other TEXT] [--level N]\n",
-                                 "  order     [--level N]\n", "  balance   [--format text|json]\n",
-                                 "  simulate  --clients N [--runs R] [--seed S] [--format text|json]\n", "  check\n",
-                                 "  repair    [--yes]\n", "  backup    [-o FILE]\n", "  restore   FILE [--yes]\n",
-                                 "  export    --format csv|csv-excel|vcard|json [--level N] [--match TEXT] [-o FILE]\n",
-                                 "  import    FILE [--level N] [--dry-run]\n"}) {
+        for (const char* line :
+             {"  list      [--level N] [--match TEXT] [--format text|csv|csv-excel|vcard|json]\n",
+              "  register  --name NAME [--email1 E] [--email2 E] [--icq TEXT] [--wmid TEXT] "
+              "[--other TEXT] [--level N]\n",
+              "  order     [--level N]\n", "  balance   [--format text|json]\n",
+              "  simulate  --clients N [--runs R] [--seed S] [--format text|json]\n", "  check\n",
+              "  repair    [--yes]\n", "  backup    [-o FILE]\n", "  restore   FILE [--yes]\n",
+              "  export    --format csv|csv-excel|vcard|json|xlsx [--level N] [--match TEXT] [-o FILE]\n",
+              "  import    FILE [--level N] [--dry-run] [--columns USES] [--no-header] "
+              "[--name-from-email] [--cut-long-names]\n"}) {
             EXPECT_NE(run.out.find(line), std::string::npos) << line;
         }
     }

@@ -48,14 +48,21 @@ TEST_F(Import, ADryRunShowsWhatWouldHappenAndWritesNothing) {
     EXPECT_EQ(t.snapshot(), before) << "no base, no package, no lock file";
     EXPECT_EQ(line_of(run.out, "Импорт"), "Импорт на уровень 2, контактов: 6");
     EXPECT_EQ(line_of(run.out, "  1 "), "  1 (строка 2) alice: будет зарегистрирован, ключ clients\\key2_1.lvk");
-    EXPECT_EQ(line_of(run.out, "  2 "), "  2 (строка 4) Иван: отказ: " + words({.id = MessageId::BadCharacters}));
-    EXPECT_EQ(line_of(run.out, "  3 "), "  3 (строка 5) alice: отказ: " + words({.id = MessageId::NameTaken}));
+    EXPECT_EQ(line_of(run.out, "  2 "),
+              "  2 (строка 4) Иван: отказ: " + words({.id = MessageId::NameBadCharacter, .entry = "И"}));
+    EXPECT_EQ(line_of(run.out, "  3 "), "  3 (строка 5) alice: отказ: " +
+                                            words({.id = MessageId::NameEarlierInFile, .number = 2, .entry = "alice"}));
     EXPECT_EQ(line_of(run.out, "  4 "),
               "  4 (строка 6) bob: отказ: " + words({.id = MessageId::Email1TooLong, .number = 30}));
     EXPECT_EQ(line_of(run.out, "  5 "), "  5 (строка 7) carol: будет зарегистрирован, ключ clients\\key2_2.lvk; " +
                                             words({.id = MessageId::OtherCut, .number = 50}));
-    EXPECT_EQ(line_of(run.out, "  6 "), "  6 (строка 8) (без имени): отказ: " + words({.id = MessageId::EnterName}));
+    EXPECT_EQ(line_of(run.out, "  6 "), "  6 (строка 8) (без имени): отказ: " + words({.id = MessageId::EnterName}) +
+                                            "; " + words({.id = MessageId::NameFromEmailOffer, .entry = "nobody"}));
     EXPECT_EQ(line_of(run.out, "Будет"), "Будет зарегистрировано: 2, отказано: 4");
+    EXPECT_EQ(line_of(run.out, "Столбцы"),
+              "Столбцы: 1 «Name» — имя; 2 «E-mail Address» — e-mail 1; 3 «Notes» — дополнительно");
+    EXPECT_EQ(line_of(run.out, "Чтобы"),
+              "Чтобы взять имена из e-mail у контактов без имени, добавьте --name-from-email");
 }
 
 TEST_F(Import, RegistersAfterThePreviewAndSumsUp) {
@@ -68,8 +75,8 @@ TEST_F(Import, RegistersAfterThePreviewAndSumsUp) {
                        "  5 (строка 7) carol: clients\\key2_2.lvk\n"
                        "Отказано: 4\n"
                        "  2 (строка 4) Иван: " +
-                           words({.id = MessageId::BadCharacters}) +
-                           "\n  3 (строка 5) alice: " + words({.id = MessageId::NameTaken}) +
+                           words({.id = MessageId::NameBadCharacter, .entry = "И"}) + "\n  3 (строка 5) alice: " +
+                           words({.id = MessageId::NameEarlierInFile, .number = 2, .entry = "alice"}) +
                            "\n  4 (строка 6) bob: " + words({.id = MessageId::Email1TooLong, .number = 30}) +
                            "\n  6 (строка 8) (без имени): " + words({.id = MessageId::EnterName}) + "\n");
     EXPECT_TRUE(t.exists("clients/key2_1.lvk"));
@@ -98,30 +105,32 @@ TEST_F(Import, VCardsAtTheLevelAskedFor) {
     const CliRun run = run_in(t, {"import", t.native("cards.vcf").string(), "--level", "1"});
     EXPECT_EQ(run.status, 1) << run.out << run.err;
     EXPECT_NE(run.out.find("Зарегистрировано: 2\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("  3 (строка 14) Иван: " + words({.id = MessageId::BadCharacters}) + "\n"),
+    EXPECT_NE(run.out.find("  3 (строка 14) Иван: " + words({.id = MessageId::NameBadCharacter, .entry = "И"}) + "\n"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("  4 (строка 18) dave: " + words({.id = MessageId::NameTaken}) + "\n"), std::string::npos)
+    EXPECT_NE(run.out.find("  4 (строка 18) dave: " +
+                           words({.id = MessageId::NameEarlierInFile, .number = 1, .entry = "dave"}) + "\n"),
+              std::string::npos)
         << run.out;
     const CliRun listed = run_in(t, {"list", "--format", "csv"});
     EXPECT_EQ(listed.out, "Level,Name,Email1,Email2,ICQ,WMID,Other,Package\r\n"
                           "1,dave,dave@example.org,,123456,,\"likes, commas; and more\",clients\\key1_1.lvk\r\n"
-                          "1,Smith Erin,,,777,Z42,,clients\\key1_2.lvk\r\n");
+                          "1,Erin Smith,,,777,Z42,,clients\\key1_2.lvk\r\n");
 }
 
 TEST_F(Import, AFileThatCannotBeReadChangesNothing) {
     t.write("open.csv", "Name,Other\r\nok,\r\nbad,\"never closed\r\n");
-    t.write("nameless.csv", "E-mail\r\na@example.org\r\n");
+    t.write("empty.vcf", "\xEF\xBB\xBF");
     const auto before = t.snapshot();
     const std::string open = t.native("open.csv").string();
-    const std::string nameless = t.native("nameless.csv").string();
+    const std::string empty = t.native("empty.vcf").string();
     const std::string missing = t.native("missing.csv").string();
     const struct {
         std::string file;
         Message message;
     } cases[] = {
         {open, {.id = MessageId::ImportUnclosedQuote, .path = open, .number = 3}},
-        {nameless, {.id = MessageId::ImportNoNameColumn, .path = nameless, .number = 1}},
+        {empty, {.id = MessageId::ImportEmpty, .path = empty}},
         {missing, {.id = MessageId::CannotOpenFile, .path = missing, .reason = std::system_category().message(ENOENT)}},
     };
     for (const auto& c : cases) {
@@ -165,3 +174,91 @@ TEST(ImportRoundTrip, AnExportRegistersEveryClientAgain) {
 }
 
 } // namespace
+
+namespace {
+
+std::string listed_csv(const TempFolder& t) {
+    return run_in(t, {"list", "--format", "csv"}).out;
+}
+
+} // namespace
+
+// A file without a header is not imported until the member says what its columns are; --columns says it, in any
+// order, and also over a header the program knows.
+TEST_F(Import, ColumnsTheProgramDoesNotKnowWaitForTheMembersWord) {
+    t.write("plain.csv", "Ravi Menon,ravi@example.org,ravi2@example.org\r\nAnn Lee,ann@example.org,\r\n");
+    const std::string file = t.native("plain.csv").string();
+    const auto before = t.snapshot();
+    const CliRun refused = run_in(t, {"import", file});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, words({.id = MessageId::ImportNeedsColumns, .path = file}) + "\n");
+    EXPECT_NE(refused.out.find(words({.id = MessageId::ImportColumnsUnknown}) + "\n"), std::string::npos);
+    EXPECT_NE(refused.out.find("  1: Ravi Menon, Ann Lee\n"), std::string::npos) << refused.out;
+    EXPECT_EQ(t.snapshot(), before) << "nothing written, not even the lock";
+
+    const CliRun wrong = run_in(t, {"import", file, "--columns", "name,mail"});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.message(), words({.id = MessageId::UnknownColumnUse, .reason = "mail"}));
+
+    const CliRun chosen = run_in(t, {"import", file, "--columns", "name,email2,EMAIL1"});
+    EXPECT_EQ(chosen.status, 0) << chosen.out << chosen.err;
+    EXPECT_NE(chosen.out.find("Столбцы: 1 — имя; 2 — e-mail 2; 3 — e-mail 1\n"), std::string::npos) << chosen.out;
+    EXPECT_EQ(listed_csv(t), "Level,Name,Email1,Email2,ICQ,WMID,Other,Package\r\n"
+                             "2,Ravi Menon,ravi2@example.org,ravi@example.org,,,,clients\\key2_1.lvk\r\n"
+                             "2,Ann Lee,ann@example.org,,,,,clients\\key2_2.lvk\r\n");
+}
+
+TEST_F(Import, TheFirstLineIsAContactWhenTheMemberSaysSo) {
+    t.write("names.tsv", "carl\tnote one\r\ndora\tnote two\r\n");
+    const CliRun run = run_in(t, {"import", t.native("names.tsv").string(), "--columns", "name,other", "--no-header"});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(listed_csv(t), "Level,Name,Email1,Email2,ICQ,WMID,Other,Package\r\n"
+                             "2,carl,,,,,note one,clients\\key2_1.lvk\r\n"
+                             "2,dora,,,,,note two,clients\\key2_2.lvk\r\n");
+}
+
+// The names an e-mail gives and the cut of long names, each applied only when asked for; every e-mail the card has
+// no room for named on its contact's line.
+TEST_F(Import, OffersAreAppliedOnlyWhenAskedFor) {
+    t.write("book.csv", "Display Name,E-mail 1 - Value,E-mail 2 - Value,E-mail 3 - Value\r\n"
+                        ",solo@example.org,,\r\n"
+                        "A name far longer than twenty,long@example.org,,\r\n"
+                        "three,t1@example.org,t2@example.org,t3@example.org\r\n");
+    const std::string file = t.native("book.csv").string();
+    const CliRun plain = run_in(t, {"import", file, "--dry-run"});
+    EXPECT_EQ(plain.status, 1);
+    EXPECT_EQ(line_of(plain.out, "  3 "), "  3 (строка 4) three: будет зарегистрирован, ключ clients\\key2_1.lvk; " +
+                                              words({.id = MessageId::EmailLeftOut, .entry = "t3@example.org"}));
+    EXPECT_NE(plain.out.find("--cut-long-names"), std::string::npos);
+
+    const CliRun both = run_in(t, {"import", file, "--name-from-email", "--cut-long-names"});
+    EXPECT_EQ(both.status, 0) << both.out;
+    EXPECT_EQ(both.out.find("добавьте"), std::string::npos) << "no offer is left";
+    EXPECT_EQ(listed_csv(t), "Level,Name,Email1,Email2,ICQ,WMID,Other,Package\r\n"
+                             "2,solo,solo@example.org,,,,,clients\\key2_1.lvk\r\n"
+                             "2,A name far longer th,long@example.org,,,,,clients\\key2_2.lvk\r\n"
+                             "2,three,t1@example.org,t2@example.org,,,,clients\\key2_3.lvk\r\n");
+}
+
+// The progress line goes to standard error only when that is a terminal: never into a script's pipe or file.
+TEST_F(Import, ShowsItsProgressOnATerminalOnly) {
+    const std::string file = t.native("contacts.csv").string();
+    const CliRun piped = run_in(t, {"import", file});
+    EXPECT_EQ(piped.err.find("Импорт: обработано"), std::string::npos) << piped.err;
+
+    // script(1) gives the program a terminal; its output is what that terminal showed.
+    TempFolder other;
+    lay_member_folder(other, 2);
+    const std::string command =
+        std::string(LADDERWISE_CLI) + " -C '" + other.folder().root().string() + "' import '" + file + "' >/dev/null";
+    const std::string script = "script -qec \"" + command + "\" /dev/null";
+    FILE* pipe = popen(script.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string terminal;
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+        terminal.append(buffer, n);
+    }
+    pclose(pipe);
+    EXPECT_NE(terminal.find("\rИмпорт: обработано контактов 6 из 6"), std::string::npos) << terminal;
+}

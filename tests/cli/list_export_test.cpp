@@ -151,6 +151,22 @@ for card, row in zip(cards, expected):
 )py");
 }
 
+// The spreadsheet, for those whose clients' ICQ numbers start with zeros: text cells the way openpyxl reads them
+// (the spreadsheet tests check every cell; here the command's own choice of format and file).
+TEST_F(Listing, XlsxIsASpreadsheetOfTextCells) {
+    const CliRun run = run_in(t, {"export", "--format", "xlsx", "-o", t.native("clients.xlsx").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    check_with_python("clients.xlsx", clients(), R"py(
+import openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1])['Clients']
+rows = [[c.value for c in row] for row in sheet.iter_rows()]
+assert rows[0] == ['Level', 'Name', 'Email1', 'Email2', 'ICQ', 'WMID', 'Other', 'Package'], rows[0]
+got = [[str(r[0])] + [(v or '') for v in r[1:]] for r in rows[1:]]
+assert got == [[v.replace('\r\n', '\n') for v in row] for row in expected], got
+)py");
+}
+
 TEST_F(Listing, JsonReadsBackInPythonsJsonModule) {
     list_to("list.json", {"list", "--format", "json"});
     check_with_python("list.json", clients(), R"py(

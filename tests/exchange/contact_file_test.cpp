@@ -29,10 +29,11 @@ TEST_P(ContactFileContent, TakesTheReaderItsContentNeeds) {
     const auto& c = GetParam();
     testing_support::TempFolder t;
     t.write("in.txt", c.bytes);
-    const ContactFile read = read_contact_file(t.folder(), "in.txt", "shown.txt");
-    ASSERT_TRUE(read.ok()) << testing::PrintToString(*read.refusal);
-    ASSERT_EQ(read.contacts.size(), 1u);
-    EXPECT_EQ(read.contacts[0].texts[0], c.name);
+    const ContactFile file = read_contact_file(t.folder(), "in.txt", "shown.txt");
+    ASSERT_TRUE(file.ok()) << testing::PrintToString(*file.refusal);
+    EXPECT_EQ(file.bytes, c.bytes);
+    ASSERT_EQ(file.read.contacts.size(), 1u);
+    EXPECT_EQ(file.read.contacts[0].texts[0], c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContactFileContent,
@@ -41,7 +42,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContactFileContent,
                                                        "\xEF\xBB\xBF\r\n \t\r\nbegin:vcard\r\nFN:bob\r\nEND:VCARD\r\n",
                                                        "bob"},
                                            ContentCase{"a header naming a column BEGIN:VCARD is no card",
-                                                       "Name,BEGIN:VCARD\r\ncid,x\r\n", "cid"}));
+                                                       "Name,BEGIN:VCARD\r\ncid,x\r\n", "cid"},
+                                           ContentCase{"vCard in UTF-16 without a mark",
+                                                       std::string("\0B\0E\0G\0I\0N\0:\0V\0C\0A\0R\0D\0\n\0F\0N"
+                                                                   "\0:\0u\0\n\0E\0N\0D\0:\0V\0C\0A\0R\0D\0\n",
+                                                                   54),
+                                                       "u"}));
 
 TEST(ContactFile, IsRefusedNamingTheFileAsShown) {
     testing_support::TempFolder t;
@@ -54,7 +60,28 @@ TEST(ContactFile, IsRefusedNamingTheFileAsShown) {
     const ContactFile unclosed = read_contact_file(t.folder(), "empty.vcf", "C:\\m\\empty.vcf");
     EXPECT_EQ(unclosed.refusal,
               (Message{.id = MessageId::ImportUnclosedCard, .path = "C:\\m\\empty.vcf", .number = 1}));
-    EXPECT_TRUE(unclosed.contacts.empty());
+    EXPECT_TRUE(unclosed.read.contacts.empty());
+}
+
+// A file of nothing but a byte-order mark is empty, whatever reader its name would suggest.
+TEST(ContactFile, NothingButAMarkIsEmpty) {
+    testing_support::TempFolder t;
+    for (const std::string bytes : {"\xEF\xBB\xBF", "\xFF\xFE", "\xEF\xBB\xBF\r\n\r\n", ""}) {
+        t.write("only-mark.vcf", bytes);
+        const ContactFile file = read_contact_file(t.folder(), "only-mark.vcf", "only-mark.vcf");
+        EXPECT_EQ(file.refusal, (Message{.id = MessageId::ImportEmpty, .path = "only-mark.vcf"}))
+            << testing_support::printable(bytes);
+    }
+}
+
+TEST(ContactFile, GivesTheContactsAsTheImportTakesThem) {
+    const auto read = parse_contact_file("Name,Email,E-mail 2,E-mail 3\r\nann,a@x.org,b@x.org,c@x.org\r\n");
+    const auto contacts = import_contacts(read.contacts);
+    ASSERT_EQ(contacts.size(), 1u);
+    EXPECT_EQ(contacts[0].texts[2], "b@x.org");
+    EXPECT_EQ(contacts[0].line, 2);
+    ASSERT_EQ(contacts[0].left_out.size(), 1u);
+    EXPECT_EQ(contacts[0].left_out[0].value, "c@x.org");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // vCards as other programs write them: 2.1 with quoted-printable and character sets, 3.0, 4.0, groups, folding,
-// and the files refused.
+// preferred e-mails, what no field takes, files in UTF-16, and the files refused.
 #include "exchange/vcard.h"
+
+#include "exchange/charset.h"
 
 #include "records/cp1251.h"
 #include "tests/exchange/import_text.h"
@@ -60,9 +62,10 @@ TEST(VCardReader, Version21WithQuotedPrintableWindows1251) {
                              "\r\n"
                              "END:VCARD\r\n";
     const auto result = parse_vcard(file);
-    EXPECT_EQ(result.encoding, SourceEncoding::Utf8) << "the character set was declared";
+    EXPECT_TRUE(result.notes.empty()) << "the character set was declared";
     EXPECT_EQ(only(result).texts, (Texts{"Иван Петров", "ivan@example.org", "second@example.org", "123456", "",
                                          "Звонить вечером\r\nпосле 18"}));
+    EXPECT_EQ(only(result).left_out, (std::vector<LeftOut>{{records::Field::Email1, "third@example.org"}}));
 }
 
 TEST(VCardReader, Version21WithQuotedPrintableUtf8AndKoi8R) {
@@ -86,10 +89,11 @@ TEST(VCardReader, Version40WithImppAndEscapes) {
                                     "IMPP;PREF=1:ICQ:987654321\r\n"
                                     "IMPP:xmpp:anna@example.org\r\n"
                                     "X-WMID:123456789012\r\n"
-                                    "NOTE:first\\nsecond\\, with comma\\; semicolon \\\\ and C:\\path\r\n"
+                                    "NOTE:first\\nsecond\\, with comma\\; semicolon \\\\ and C:\\path \\\"q\\\"\r\n"
                                     "END:VCARD\r\n");
     EXPECT_EQ(only(result).texts, (Texts{"Анна Смирнова", "anna@example.org", "", "987654321", "123456789012",
-                                         "first\r\nsecond, with comma; semicolon \\ and C:\\path"}));
+                                         "first\r\nsecond, with comma; semicolon \\ and C:\\path \"q\""}));
+    EXPECT_EQ(result.properties_left_out, (std::vector<PropertyLeftOut>{{"IMPP", 1}}));
 }
 
 TEST(VCardReader, GroupsServiceTypesFoldingAndLfOnlyLines) {
@@ -106,12 +110,52 @@ TEST(VCardReader, GroupsServiceTypesFoldingAndLfOnlyLines) {
     EXPECT_EQ(only(result).texts, (Texts{"FoldedName", "first@example.org", "", "555000", "Z1", ""}));
 }
 
-TEST(VCardReader, NameFromNWhenThereIsNoFn) {
-    const auto result = parse_vcard("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Petrov;Ivan;Ivanovich;Dr.;\r\n"
+TEST(VCardReader, NameFromNWhenThereIsNoFnAsAddressBooksShowIt) {
+    const auto result = parse_vcard("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Petrov;Ivan;Ivanovich;Dr.;Jr.\r\n"
                                     "X-ICQ:42\r\nIMPP:icq:7\r\nEND:VCARD\r\n");
-    EXPECT_EQ(only(result).texts, (Texts{"Petrov Ivan Ivanovich Dr.", "", "", "7", "", ""})) << "IMPP wins over X-ICQ";
+    EXPECT_EQ(only(result).texts, (Texts{"Dr. Ivan Ivanovich Petrov Jr.", "", "", "7", "", ""}))
+        << "IMPP wins over X-ICQ";
+    EXPECT_EQ(only(result).left_out, (std::vector<LeftOut>{{records::Field::ICQ, "42"}}));
     const auto escaped = parse_vcard("BEGIN:VCARD\r\nN:Last\\;name;First\\, Jr;;;\r\nEND:VCARD\r\n");
-    EXPECT_EQ(only(escaped).texts[0], "Last;name First, Jr");
+    EXPECT_EQ(only(escaped).texts[0], "First, Jr Last;name");
+}
+
+TEST(VCardReader, ThePreferredEmailGoesFirstAndEveryOtherIsPlacedOrNamed) {
+    const auto result = parse_vcard("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:P\r\n"
+                                    "EMAIL;PREF=3:three@example.org\r\n"
+                                    "EMAIL:none@example.org\r\n"
+                                    "EMAIL;TYPE=work;PREF=1:one@example.org\r\n"
+                                    "EMAIL;PREF=2:two@example.org\r\n"
+                                    "EMAIL:ONE@example.org\r\n" // the same address again
+                                    "NOTE:a\r\nNOTE:b\r\nX-WMID:Z1\r\nX-WMID:Z2\r\nIMPP:icq:5\r\nX-ICQ:5\r\n"
+                                    "END:VCARD\r\n"
+                                    "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Q\r\n"
+                                    "EMAIL;TYPE=INTERNET:plain@example.org\r\n"
+                                    "EMAIL;TYPE=INTERNET,PREF:pref@example.org\r\n"
+                                    "END:VCARD\r\n"
+                                    "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:R\r\n"
+                                    "EMAIL;INTERNET:plain@example.org\r\n"
+                                    "EMAIL;INTERNET;PREF:pref@example.org\r\n"
+                                    "END:VCARD\r\n");
+    ASSERT_TRUE(result.ok());
+    ASSERT_EQ(result.contacts.size(), 3u);
+    EXPECT_EQ(result.contacts[0].texts, (Texts{"P", "one@example.org", "two@example.org", "5", "Z1", "a"}));
+    using records::Field;
+    EXPECT_EQ(result.contacts[0].left_out, (std::vector<LeftOut>{{Field::Email1, "three@example.org"},
+                                                                 {Field::Email1, "none@example.org"},
+                                                                 {Field::WMID, "Z2"},
+                                                                 {Field::Other, "b"}}));
+    for (std::size_t i : {1u, 2u}) {
+        EXPECT_EQ(result.contacts[i].texts[1], "pref@example.org") << i;
+        EXPECT_EQ(result.contacts[i].texts[2], "plain@example.org") << i;
+    }
+}
+
+TEST(VCardReader, CountsThePropertiesNoFieldTakes) {
+    const auto result = parse_vcard("BEGIN:VCARD\r\nVERSION:3.0\r\nPRODID:x\r\nUID:1\r\nFN:a\r\nTEL:1\r\nTEL:2\r\n"
+                                    "ORG:o\r\nitem1.X-ABLabel:l\r\nEND:VCARD\r\n"
+                                    "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:b\r\nTEL:3\r\nEND:VCARD\r\n");
+    EXPECT_EQ(result.properties_left_out, (std::vector<PropertyLeftOut>{{"TEL", 2}, {"ORG", 1}}));
 }
 
 TEST(VCardReader, SeveralCardsWithTheirLinesSkippingCardsInsideCards) {
@@ -133,12 +177,53 @@ TEST(VCardReader, SeveralCardsWithTheirLinesSkippingCardsInsideCards) {
     EXPECT_EQ(result.contacts[1].number, 2);
 }
 
-TEST(VCardReader, ReadsUndeclaredBytesThatAreNotUtf8AsWindows1251) {
-    const auto result = parse_vcard("\xEF\xBB\xBF"
-                                    "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:" +
-                                    cp1251("Пётр") + "\r\nNOTE:plain\r\nEND:VCARD\r\n");
-    EXPECT_EQ(only(result).texts[0], "Пётр");
-    EXPECT_EQ(result.encoding, SourceEncoding::Windows1251);
+TEST(VCardReader, DecodesEveryDeclaredSetAndNeverShowsAnotherAlphabet) {
+    const auto result = parse_vcard("BEGIN:VCARD\r\nVERSION:2.1\r\n"
+                                    "FN;CHARSET=windows-1252:John Do\xEB\r\n"
+                                    "NOTE;CHARSET=windows-1253:\xC3\xE9\xDC\xED\xED\xE7\xF2\r\n"
+                                    "X-WMID;CHARSET=Shift_JIS:\x93\x63\x92\x86\r\n"
+                                    "X-ICQ;CHARSET=x-unknown-set:caf\xC3\xA9\r\n"
+                                    "END:VCARD\r\n");
+    EXPECT_EQ(only(result).texts, (Texts{"John Doë", "", "", "café", "田中", "Γιάννης"}));
+    EXPECT_EQ(result.notes, (std::vector<messages::Message>{
+                                {.id = messages::MessageId::ImportCharsetUnknown, .entry = "x-unknown-set"}}));
+}
+
+TEST(VCardReader, UndeclaredBytesThatAreNotUtf8TakeTheSetDecidedForTheWholeFile) {
+    const std::string file = "\xEF\xBB\xBF"
+                             "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:" +
+                             cp1251("Пётр") + "\r\nNOTE:plain\r\nNOTE;ENCODING=QUOTED-PRINTABLE:" + qp(cp1251("Ёж")) +
+                             "\r\nEND:VCARD\r\n";
+    std::string seen;
+    const auto detected = parse_vcard(file, {.detect = [&](std::string_view sample) {
+                                          seen = sample;
+                                          return std::string("windows-1251");
+                                      }});
+    EXPECT_EQ(only(detected).texts[0], "Пётр");
+    EXPECT_EQ(only(detected).left_out, (std::vector<LeftOut>{{records::Field::Other, "Ёж"}}));
+    EXPECT_EQ(seen, cp1251("Пётр") + "\n" + cp1251("Ёж") + "\n") << "the values that name no set, decoded";
+    EXPECT_EQ(detected.notes, (std::vector<messages::Message>{
+                                  {.id = messages::MessageId::ImportCharsetDetected, .entry = "windows-1251"}}));
+
+    // Without a detector: replacement characters, or on Windows the system's own code page.
+    const auto undecided = parse_vcard(file);
+    if (system_charset()) {
+        EXPECT_EQ(undecided.charset_found, CharsetFound::System);
+        return;
+    }
+    EXPECT_EQ(only(undecided).texts[0], "\uFFFD\uFFFD\uFFFD\uFFFD");
+    EXPECT_EQ(undecided.charset_found, CharsetFound::Undecided);
+}
+
+TEST(VCardReader, ReadsUtf16WithOrWithoutAMark) {
+    std::string be, le = "\xFF\xFE";
+    for (const char c : std::string("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Utf Sixteen\r\nEND:VCARD\r\n")) {
+        be += std::string{'\0', c};
+        le += std::string{c, '\0'};
+    }
+    for (const std::string& file : {be, le}) {
+        EXPECT_EQ(only(parse_vcard(file)).texts[0], "Utf Sixteen");
+    }
 }
 
 struct RefusedCase {
@@ -172,12 +257,12 @@ std::string cards(std::size_t count) {
 INSTANTIATE_TEST_SUITE_P(
     Files, VCardRefused,
     ::testing::Values(
-        RefusedCase{"", ImportProblem::NoCards, 0}, RefusedCase{"Name,Email\r\na,b\r\n", ImportProblem::NoCards, 0},
+        RefusedCase{"", ImportProblem::Empty, 0}, RefusedCase{"\xEF\xBB\xBF\r\n", ImportProblem::Empty, 0},
+        RefusedCase{"Name,Email\r\na,b\r\n", ImportProblem::NoCards, 0},
         RefusedCase{"BEGIN:VCARD\r\nFN:a\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:b\r\n", ImportProblem::UnclosedCard, 4},
         RefusedCase{"BEGIN:VCARD\r\nFN:a\r\nBEGIN:VCARD\r\nEND:VCARD\r\n", ImportProblem::UnclosedCard, 1},
         RefusedCase{"BEGIN:VCARD\r\nFN:a\r\nNOTE:" + std::string(kMaxImportField + 1, 'x') + "\r\nEND:VCARD\r\n",
                     ImportProblem::FieldTooLong, 3},
-        RefusedCase{"\xFE\xFF\0B\0E", ImportProblem::Utf16, 0},
         RefusedCase{cards(kMaxImportContacts + 1), ImportProblem::TooManyContacts,
                     static_cast<std::int64_t>(kMaxImportContacts) * 3 + 1},
         RefusedCase{std::string(kMaxImportBytes + 1, '\n'), ImportProblem::FileTooLarge, 0}));

@@ -1,4 +1,5 @@
 // The bytes of each export format for the sample clients.
+#include "exchange/csv.h"
 #include "exchange/export_format.h"
 #include "tests/exchange/exchange_support.h"
 
@@ -95,6 +96,23 @@ TEST(Writers, FormatsByName) {
     EXPECT_EQ(format_extension(ExportFormat::VCard), ".vcf");
     EXPECT_FALSE(format_named("CSV"));
     EXPECT_FALSE(format_named("xml"));
+}
+
+} // namespace
+
+namespace {
+
+// A spreadsheet skips the tabs, line breaks and apostrophes a field starts with before it looks for a formula: the
+// Excel dialect guards such a field too, and leaves one that holds no formula sign after them as it is.
+TEST(Writers, CsvForExcelGuardsAFormulaAfterTabsAndLineBreaks) {
+    const std::vector<ClientRow> rows = {{1, {"\t=1+1", "\r+7", "\t-x", "\tplain", "a=b", "\r\n@cmd"}, "p"}};
+    EXPECT_EQ(write_export(rows, ExportFormat::CsvExcel),
+              "\xEF\xBB\xBFLevel;Name;Email1;Email2;ICQ;WMID;Other;Package\r\n"
+              "1;'\t=1+1;\"'\r+7\";'\t-x;\tplain;a=b;\"'\r\n@cmd\";p\r\n");
+    EXPECT_TRUE(formula_like("\t\t=1"));
+    EXPECT_TRUE(formula_like("'\r@x"));
+    EXPECT_FALSE(formula_like("\t"));
+    EXPECT_FALSE(formula_like(" =1")) << "a space before it makes it text to a spreadsheet";
 }
 
 } // namespace

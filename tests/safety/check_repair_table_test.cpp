@@ -108,8 +108,7 @@ INSTANTIATE_TEST_SUITE_P(EveryOperation, CheckThenRepair, ::testing::ValuesIn(ma
 // The repair itself killed at each of its calls, over a restore killed half way: what the repair and the kill
 // leave is settled by the next check and repair as well.
 TEST(CheckThenRepair, ARepairKilledInTurnLeavesNoWorse) {
-    const auto& operations = every_operation();
-    const Operation& restore = operations.back();
+    const Operation& restore = tool_operations().back();
     const Trial trial = measure(restore);
     const int half = trial.calls / 2;
     int repair_calls = 0;

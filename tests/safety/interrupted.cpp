@@ -3,12 +3,9 @@
 #include "backups/backup.h"
 #include "backups/restore.h"
 #include "records/file_system.h"
-#include "workflow/import.h"
 #include "workflow/registration.h"
 #include "workflow/startup.h"
 
-#include <algorithm>
-#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,25 +45,11 @@ const std::filesystem::path& other_state_archive() {
     return archive;
 }
 
-constexpr const char* kImport = "import of three contacts";
-
-// The first count of the import's contacts imported.
-void import_first(TempFolder& t, Session& s, std::size_t count) {
-    std::vector<workflow::ImportContact> contacts;
-    for (const char* name : {"i1", "i2", "i3"}) {
-        contacts.push_back({{name, std::string(name) + "@example.org", "", "", "", ""}, 1});
-    }
-    contacts.resize(count);
-    workflow::run_import(t.folder(), s, workflow::plan_import(t.folder(), 1, contacts));
-}
-
 } // namespace
 
 const std::vector<Operation>& tool_operations() {
     static const std::vector<Operation> operations = [] {
         std::vector<Operation> all;
-        all.push_back({kImport, [](TempFolder& t, Session& s) { member(t, s, 1); },
-                       [](TempFolder& t, Session& s) { import_first(t, s, 3); }});
         all.push_back({"restore from a backup", [](TempFolder& t, Session& s) { member(t, s, 3); },
                        [](TempFolder& t, Session&) {
                            // Outside every folder a table looks at (a killed child removes nothing), and a folder
@@ -103,6 +86,7 @@ int in_child(const std::function<void()>& work) {
 Trial measure(const Operation& operation) {
     other_state_archive(); // made before any count starts
     Trial trial;
+    trial.operation = &operation;
     TempFolder t;
     Session s;
     operation.prepare(t, s);
@@ -113,28 +97,7 @@ Trial measure(const Operation& operation) {
         trial.calls = records::fault::calls();
     }
     trial.done = crash_testing::files_of(t);
-    if (std::string_view(operation.name) == kImport) {
-        for (std::size_t count = 1; count < 3; ++count) {
-            TempFolder prefix;
-            Session s2;
-            operation.prepare(prefix, s2);
-            import_first(prefix, s2, count);
-            trial.between.push_back(crash_testing::files_of(prefix));
-        }
-    }
     return trial;
-}
-
-bool Trial::accepts(const Snapshot& now) const {
-    return now == before || now == done || std::find(between.begin(), between.end(), now) != between.end();
-}
-
-std::vector<std::string> inconsistencies(const TempFolder& t, const Trial& trial) {
-    std::vector<std::string> wrong = crash_testing::inconsistencies(t, trial.before, trial.done);
-    if (trial.accepts(crash_testing::files_of(t))) {
-        std::erase(wrong, std::string("the folder is neither as before nor as after the operation"));
-    }
-    return wrong;
 }
 
 bool kill_at(const Operation& operation, int k, TempFolder& t) {
@@ -144,6 +107,10 @@ bool kill_at(const Operation& operation, int k, TempFolder& t) {
                const records::fault::Killing killing(k);
                operation.run(t, s);
            }) == records::fault::kKilledStatus;
+}
+
+std::vector<std::string> inconsistencies(const TempFolder& t, const Trial& trial) {
+    return crash_testing::inconsistencies(t, trial.before, trial.done, *trial.operation);
 }
 
 } // namespace interrupted

@@ -15,8 +15,8 @@ using crash_testing::Operation;
 using crash_testing::Snapshot;
 using testing_support::TempFolder;
 
-// An import of three contacts and a restore from a backup of another state of the folder: the operations beside the
-// core's own writing ones (crash_support.h), whose tables live there.
+// A restore from a backup of another state of the folder: the operation of the safety tools beside the core's own
+// writing ones (crash_support.h, the imports among them), whose tables live there.
 const std::vector<Operation>& tool_operations();
 // Both lists.
 const std::vector<Operation>& every_operation();
@@ -25,15 +25,13 @@ const std::vector<Operation>& every_operation();
 int in_child(const std::function<void()>& work);
 
 struct Trial {
+    const Operation* operation = nullptr;
     Snapshot before, done; // the folder before the operation, and after it ran whole
-    // The states between them that are whole too: an import stopped after a whole prefix of its contacts.
-    std::vector<Snapshot> between;
-    int calls = 0; // the calls of the file layer it makes
-    bool accepts(const Snapshot& now) const;
+    int calls = 0;         // the calls of the file layer it makes
 };
 
-// What is wrong with the folder after whatever came next: crash_testing::inconsistencies, a whole prefix of an
-// import counting as whole.
+// What is wrong with the folder after whatever came next (crash_testing::inconsistencies): as before or as after
+// the operation, or after a whole prefix of an import, whole.
 std::vector<std::string> inconsistencies(const TempFolder& t, const Trial& trial);
 
 // Runs the operation once whole in a fresh folder, counting its calls.

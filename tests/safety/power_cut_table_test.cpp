@@ -1,5 +1,5 @@
-// The restore and the import cut off by a kill or a power cut after each of their steps, as the core's own
-// operations are in the workflow tables: the next start finds the folder as before or as after, whole. A power cut
+// The restore cut off by a kill or a power cut after each of its steps, as the core's own operations (the imports
+// among them) are in the workflow tables: the next start finds the folder as before or as after, whole. A power cut
 // is the folder rebuilt from only what had reached the disk (the file layer's journal).
 #include "records/file_system.h"
 #include "tests/safety/interrupted.h"
@@ -31,7 +31,7 @@ TEST_P(ToolTables, APowerCutAfterAnyChangeLeavesTheFolderAsBeforeOrAsAfter) {
         root = t.folder().root();
     }
     ASSERT_FALSE(steps.empty());
-    const Trial trial = measure(operation); // the whole prefixes an import may stop after
+    const Trial trial = measure(operation);
     ASSERT_EQ(trial.before, before);
     ASSERT_EQ(trial.done, done);
     int inconsistent = 0, as_before = 0, as_after = 0;

@@ -14,10 +14,14 @@
 #include "workflow/startup.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QProgressDialog>
+#include <QSettings>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 #include <cerrno>
 #include <filesystem>
@@ -33,7 +37,7 @@ using Files = std::map<std::string, std::string>;
 namespace {
 
 // The contacts of the file, and what the window says it will do with each at level 2, where "taken" is in the base
-// and clients\key2_1.lvk is its package.
+// and clients\key2_1.lvk is its package. {alpha} stands for the line the first "alpha" is on.
 struct Contact {
     std::string name;
     std::string email;
@@ -44,20 +48,24 @@ struct Contact {
 
 const std::string kLongOther(60, 'o');
 const std::string kLongEmail = std::string(22, 'm') + "@mail.org"; // 31 characters
-const QString kTaken = "Введите другое имя";
 
 const std::vector<Contact> kContacts = {
     {"alpha", "alpha@mail.example", "", "Будет зарегистрирован: clients\\key2_2.lvk", ""},
-    {"", "nobody@mail.example", "", "Отказ", "Введите имя"},
+    {"", "nobody@mail.example", "", "Отказ", "Введите имя; Имя не указано; из e-mail получится имя «nobody»"},
     {"Мария", "maria@mail.example", "", "Отказ",
-     "Использованы недопустимые символы. Для ввода используйте только латинские буквы и цифры"},
-    {"taken", "t@mail.example", "", "Отказ", kTaken},
-    {"alpha", "again@mail.example", "", "Отказ", kTaken}, // earlier in the same file
+     "«Имя/Логин»: символ «М» недопустим. Для ввода используйте только латинские буквы и цифры"},
+    {"taken", "t@mail.example", "", "Отказ", "Имя «taken» уже есть в базе клиентов: введите другое имя"},
+    {"alpha", "again@mail.example", "", "Отказ",
+     "Имя «alpha» уже есть в этом файле, в строке {alpha}: введите другое имя"}, // earlier in the same file
     {"longnote", "ln@mail.example", kLongOther, "Будет зарегистрирован: clients\\key2_3.lvk",
      "Текст поля «Дополнительно» обрезан до 50 символов"},
     {"longmail", kLongEmail, "", "Отказ", "Текст поля «Первый E-mail» длиннее 30 символов"},
     {"beta", "beta@mail.example", "", "Будет зарегистрирован: clients\\key2_4.lvk", ""},
 };
+
+QString note_of(const Contact& c, const std::vector<int>& lines) {
+    return QString(c.note).replace("{alpha}", QString::number(lines[0]));
+}
 
 // The contacts registered at the start of the file's order, as the member would type them into the client entry.
 std::vector<records::CardTexts> typed_registrations() {
@@ -192,7 +200,7 @@ private slots:
             QCOMPARE(cell(w, row, Column::Name), QString::fromStdString(kContacts[i].name));
             QCOMPARE(cell(w, row, Column::Email1), QString::fromStdString(kContacts[i].email));
             QCOMPARE(cell(w, row, Column::Outcome), kContacts[i].outcome);
-            QCOMPARE(cell(w, row, Column::Note), kContacts[i].note);
+            QCOMPARE(cell(w, row, Column::Note), note_of(kContacts[i], lines));
         }
         QCOMPARE(cell(w, 5, Column::Other), QString::fromStdString(kLongOther.substr(0, 50))); // as it will be kept
         QVERIFY2(summary(w).startsWith("Контактов в файле: 8. Будет зарегистрировано: 3, отказано: 5."),
@@ -202,12 +210,12 @@ private slots:
         // Another level: the same contacts planned there.
         choose_level(w, 0);
         QCOMPARE(cell(w, 0, Column::Outcome), QString("Будет зарегистрирован: clients\\key1_1.lvk"));
-        QCOMPARE(cell(w, 3, Column::Note), kTaken); // the base holds the names of every level
+        QCOMPARE(cell(w, 3, Column::Note), note_of(kContacts[3], lines)); // the base holds the names of every level
         QCOMPARE(cell(w, 7, Column::Outcome), QString("Будет зарегистрирован: clients\\key1_3.lvk"));
         // The picked contact whole, below the table.
         child<QTableView>(w, names::kTable)->selectRow(6);
         QCOMPARE(child<QLabel>(w, names::kDetails)->text(),
-                 QString("Контакт 7, строка %1: longmail — Отказ. Текст поля «Первый E-mail» длиннее 30 символов")
+                 QString("Контакт 7, строка %1: longmail — Отказ.\nТекст поля «Первый E-mail» длиннее 30 символов")
                      .arg(lines[6]));
 
         QCOMPARE(files_of(t), before);
@@ -255,7 +263,7 @@ private slots:
             // The progress is up before the first registration; its stop is taken after that one.
             QTimer::singleShot(0, w, [w] { child<QProgressDialog>(w, names::kProgress)->cancel(); });
         } else if (how == "fail") {
-            // The first call of the file layer in the second registration: counted on a copy of the folder.
+            // The first call of the file layer after the first package is written: counted on a copy of the folder.
             TempFolder probe;
             for (const auto& [name, bytes] : before) {
                 bytes == "<dir>" ? probe.make_dirs(name) : probe.write(name, bytes);
@@ -263,9 +271,12 @@ private slots:
             int calls = 0;
             {
                 const records::fault::Armed counting(0, 0);
-                workflow::plan_import(probe.folder(), 2, w->model().contacts());
-                workflow::register_client(probe.folder(), session, typed[0]);
-                calls = records::fault::calls();
+                const auto plan = workflow::plan_import(probe.folder(), 2, w->model().contacts());
+                workflow::Session probing = session;
+                workflow::run_import(probe.folder(), probing, plan, [&](std::size_t) {
+                    calls = calls == 0 ? records::fault::calls() : calls;
+                    return true;
+                });
             }
             failing.emplace(calls + 1, EIO);
         }
@@ -273,8 +284,8 @@ private slots:
         failing.reset();
         if (how == "fail") {
             QCOMPARE(messages.texts.size(), 1);
-            // The registration first looks the base up; the import stops there, naming the file and the reason.
-            QCOMPARE(messages.texts[0], QString("Не удалось проверить наличие файла base.lvk: Input/output error"));
+            // The second package cannot be made; the import keeps the first, naming the file and the reason.
+            QCOMPARE(messages.texts[0], QString("Не удалось создать файл clients\\key2_3.lvk: Input/output error"));
             QCOMPARE(summary(w), said + " " + messages.texts[0]);
             QCOMPARE(cell(w, 5, Column::Outcome), QString("Не зарегистрирован"));
             QCOMPARE(cell(w, 5, Column::Note), messages.texts[0]);
@@ -287,7 +298,8 @@ private slots:
         QCOMPARE(header(w, Column::Outcome), QString("Результат"));
         QCOMPARE(cell(w, 0, Column::Outcome), QString("Зарегистрирован: clients\\key2_2.lvk"));
         QCOMPARE(cell(w, 1, Column::Outcome), how == "stop" ? QString("Не выполнено") : QString("Отказ"));
-        QCOMPARE(cell(w, 1, Column::Note), how == "stop" ? QString() : QString("Введите имя"));
+        QCOMPARE(cell(w, 1, Column::Note),
+                 how == "stop" ? QString() : QString("Введите имя; Имя не указано; из e-mail получится имя «nobody»"));
         QCOMPARE(cell(w, 7, Column::Outcome),
                  how == "whole" ? QString("Зарегистрирован: clients\\key2_4.lvk") : QString("Не выполнено"));
         QVERIFY(!child<QPushButton>(w, names::kImportButton)->isEnabled());
@@ -326,7 +338,7 @@ private slots:
                  qPrintable(messages.texts[1]));
         QCOMPARE(files_of(t), before);
         QCOMPARE(cell(w, 0, Column::Outcome), QString("Будет зарегистрирован: clients\\key2_3.lvk"));
-        QCOMPARE(cell(w, 7, Column::Note), kTaken);
+        QCOMPARE(cell(w, 7, Column::Note), QString("Имя «beta» уже есть в базе клиентов: введите другое имя"));
 
         click(w, names::kImportButton);
         QCOMPARE(messages.texts.size(), 2);
@@ -339,15 +351,13 @@ private slots:
         QTest::addColumn<QByteArray>("bytes"); // empty: no such file
         QTest::addColumn<QString>("said");     // {file} stands for the file's path
         QTest::newRow("no such file") << QByteArray() << "Не удалось открыть файл {file}: No such file or directory";
-        QTest::newRow("no name column") << QByteArray("Email,Phone\r\na@b.example,1\r\n")
-                                        << "Файл {file} не прочитан: строка 1: в заголовке нет столбца с именем (Name, "
-                                           "Имя, Display Name, Full Name "
-                                           "или First Name и Last Name)";
+        QTest::newRow("blank lines only")
+            << QByteArray("\r\n\r\n") << "Файл {file} не прочитан: в нём нет ни одного контакта";
         QTest::newRow("declared UTF-8, but not") << QByteArray("\xEF\xBB\xBFName\r\nbad\xFF\r\n")
                                                  << "Файл {file} не прочитан: строка 2: файл помечен как UTF-8, но "
                                                     "содержит недопустимые байты";
-        QTest::newRow("UTF-16") << QByteArray("\xFF\xFEN\0a\0m\0e\0", 10)
-                                << "Файл {file} не прочитан: он в кодировке UTF-16; сохраните его в UTF-8";
+        QTest::newRow("nothing but a byte-order mark")
+            << QByteArray("\xFF\xFE", 2) << "Файл {file} не прочитан: в нём нет ни одного контакта";
         QTest::newRow("a card never closed") << QByteArray("BEGIN:VCARD\r\nFN:a\r\n")
                                              << "Файл {file} не прочитан: строка 1: карточка не закрыта строкой "
                                                 "END:VCARD";
@@ -383,6 +393,136 @@ private slots:
         QCOMPARE(messages.texts, QStringList{"Нет ни одного уровня: в папке keys нет файлов уровней"});
         QVERIFY(answers.asked.isEmpty());
         QVERIFY(!form->import_window());
+    }
+
+    // A file without a header: the window shows its columns with their first values, says the member has to tell
+    // what they are, and imports nothing until then; a choice reads the file again with it.
+    void the_member_says_what_the_columns_are() {
+        TempFolder t, outside;
+        lay_folder(t);
+        Messages messages;
+        Answering answers;
+        const auto form = started(t);
+        outside.write("plain.csv", "Ravi Menon,ravi@mail.example,5550100\r\nAnn Lee,ann@mail.example,5550101\r\n");
+        auto* w = import_from(form.get(), answers, native(outside, "plain.csv"));
+        QVERIFY(w);
+        auto* columns = child<QWidget>(w, names::kColumns);
+        QVERIFY(columns->isVisible());
+        auto* header_row = child<QCheckBox>(w, names::kHeaderRow);
+        QVERIFY2(!header_row->isChecked(), "an address in the first line: it is a contact");
+        auto* table = child<QTableWidget>(w, names::kColumnTable);
+        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(table->item(0, 2)->text(), QString("Ravi Menon, Ann Lee"));
+        QCOMPARE(child<QLabel>(w, names::kReading)
+                     ->text()
+                     .contains("В первой строке файла нет ни одного известного столбца: укажите, что в каждом столбце"),
+                 true);
+        QVERIFY(!child<QPushButton>(w, names::kImportButton)->isEnabled());
+        QVERIFY(summary(w).endsWith("Сначала укажите, что в каждом столбце файла."));
+        // The addresses as the window guesses, until the member says.
+        QCOMPARE(cell(w, 0, Column::Email1), QString("ravi@mail.example"));
+        QCOMPARE(cell(w, 0, Column::Name), QString());
+
+        const auto choose = [&](int row, const QString& words) {
+            auto* use = qobject_cast<QComboBox*>(table->cellWidget(row, 3));
+            QVERIFY(use);
+            const int at = use->findText(words);
+            QVERIFY(at >= 0);
+            use->setCurrentIndex(at);
+            emit use->activated(at);
+        };
+        choose(0, "Имя");
+        choose(2, "ICQ");
+        QCOMPARE(cell(w, 0, Column::Name), QString("Ravi Menon"));
+        QCOMPARE(cell(w, 1, Column::ICQ), QString("5550101"));
+        QCOMPARE(cell(w, 0, Column::Outcome), QString("Будет зарегистрирован: clients\\key2_2.lvk"));
+        QVERIFY(child<QLabel>(w, names::kReading)->isHidden());
+        QVERIFY(child<QPushButton>(w, names::kImportButton)->isEnabled());
+
+        // The first line as a header: one contact fewer, the header named in its row.
+        header_row->click();
+        QCOMPARE(w->model().rowCount(), 1);
+        QCOMPARE(table->item(0, 1)->text(), QString("Ravi Menon"));
+        header_row->click();
+        QCOMPARE(w->model().rowCount(), 2);
+
+        click(w, names::kImportButton);
+        QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join('\n')));
+        QCOMPARE(summary(w), QString("Зарегистрировано: 2, отказано: 0."));
+        QVERIFY(t.exists("clients/key2_3.lvk"));
+    }
+
+    // Every e-mail the card has no room for is named on its contact's line and in the details under the table;
+    // the card properties no field takes are listed.
+    void a_dropped_email_is_named() {
+        TempFolder t, outside;
+        lay_folder(t);
+        Messages messages;
+        Answering answers;
+        const auto form = started(t);
+        outside.write("cards.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:three.mails\r\nTEL:+1 555 0100\r\n"
+                                   "EMAIL:home@mail.example\r\nEMAIL;TYPE=pref:work@mail.example\r\n"
+                                   "EMAIL:old@mail.example\r\nEND:VCARD\r\n");
+        auto* w = import_from(form.get(), answers, native(outside, "cards.vcf"));
+        QVERIFY(w);
+        QVERIFY2(child<QWidget>(w, names::kColumns)->isHidden(), "a vCard has no columns");
+        QCOMPARE(child<QLabel>(w, names::kLeftOut)->text(), QString("Не используются свойства карточек: TEL (1)"));
+        QCOMPARE(cell(w, 0, Column::Email1), QString("work@mail.example")); // the preferred one first
+        QCOMPARE(cell(w, 0, Column::Email2), QString("home@mail.example"));
+        const QString dropped = "E-mail old@mail.example не будет сохранён: в карточке только два поля E-mail";
+        QCOMPARE(cell(w, 0, Column::Note), dropped);
+        QCOMPARE(child<QLabel>(w, names::kDetails)->text(),
+                 "Контакт 1, строка 1: three.mails — Будет зарегистрирован: clients\\key2_2.lvk.\n" + dropped);
+        QVERIFY(messages.texts.isEmpty());
+    }
+
+    // The offers of a name from the e-mail and of the cut of a long name are applied only when their box is
+    // checked, and the import then registers what the plan showed.
+    void the_offers_apply_when_checked() {
+        TempFolder t, outside;
+        lay_folder(t);
+        Messages messages;
+        Answering answers;
+        const auto form = started(t);
+        outside.write("offers.csv",
+                      "Name,E-mail\r\n,solo@mail.example\r\nA name far longer than twenty,x@mail.example\r\n");
+        auto* w = import_from(form.get(), answers, native(outside, "offers.csv"));
+        QVERIFY(w);
+        auto* from_email = child<QCheckBox>(w, names::kNameFromEmail);
+        auto* cut = child<QCheckBox>(w, names::kCutLongNames);
+        QCOMPARE(from_email->text(), QString("Взять имя из e-mail у контактов без имени: 1"));
+        QCOMPARE(cut->text(), QString("Обрезать имена длиннее 20 символов: 1"));
+        QVERIFY(from_email->isEnabled() && !from_email->isChecked());
+        QCOMPARE(w->model().plan().registering(), 0);
+        from_email->click();
+        QCOMPARE(cell(w, 0, Column::Name), QString("solo"));
+        QCOMPARE(cell(w, 0, Column::Note), QString("Имя «solo» взято из e-mail"));
+        cut->click();
+        QCOMPARE(cell(w, 1, Column::Name), QString("A name far longer th"));
+        QCOMPARE(w->model().plan().registering(), 2);
+        click(w, names::kImportButton);
+        QCOMPARE(summary(w), QString("Зарегистрировано: 2, отказано: 0."));
+        QVERIFY(!from_email->isEnabled() && !cut->isEnabled());
+    }
+
+    // The file dialog starts in the working folder the first time, then in the folder the last file came from.
+    void the_file_dialog_starts_where_the_last_file_was() {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "Ladderwise", "Ladderwise").remove("import");
+        TempFolder t, outside;
+        lay_folder(t);
+        Messages messages;
+        Answering answers;
+        const auto form = started(t);
+        outside.write("contacts.csv", contact_file("csv").first);
+        QVERIFY(import_from(form.get(), answers, native(outside, "contacts.csv")));
+        form->import_window()->close();
+        QTRY_VERIFY(!form->import_window());
+        QVERIFY(import_from(form.get(), answers, native(outside, "contacts.csv")));
+        QCOMPARE(answers.start_folders.size(), 2);
+        QCOMPARE(QDir(answers.start_folders[0]).canonicalPath(),
+                 QDir(QString::fromStdString(t.folder().root().string())).canonicalPath());
+        QCOMPARE(QDir(answers.start_folders[1]).canonicalPath(),
+                 QDir(QString::fromStdString(outside.folder().root().string())).canonicalPath());
     }
 };
 

@@ -55,6 +55,7 @@ public:
             [this](const QString& q) { return take(files, q); },
             [this](const QString& q) { return take(folders, q); },
             [this](QWidget* parent) { parents << parent; },
+            [this](const QString&, const QString& start) { start_folders << start; },
         });
     }
     ~Answering() { windows::set_answers(std::move(previous_)); }
@@ -67,6 +68,7 @@ public:
     std::deque<QString> folders;
     QStringList asked;
     QList<QWidget*> parents; // the window each question was asked over
+    QStringList start_folders; // where each file or folder question started
 
 private:
     template <class T> T take(std::deque<T>& answers, const QString& question) {

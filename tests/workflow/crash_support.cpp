@@ -4,6 +4,7 @@
 #include "records/folder_lock.h"
 #include "records/intent.h"
 #include "records/level_file.h"
+#include "workflow/import.h"
 #include "workflow/ordering.h"
 #include "workflow/own_contacts.h"
 #include "workflow/recovery.h"
@@ -43,6 +44,33 @@ void registered_clients(TempFolder& t, Session& s) {
     }
 }
 
+// The contacts of an import, one in ten with a third e-mail that is left out.
+std::vector<workflow::ImportContact> import_contacts(std::size_t count) {
+    std::vector<workflow::ImportContact> contacts;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i);
+        workflow::ImportContact& c = contacts.emplace_back();
+        c.texts = {"imported" + n, "i" + n + "@example.org", "", "", "", i % 3 == 0 ? "note " + n : ""};
+        c.line = static_cast<std::int64_t>(i) + 2;
+        if (i % 10 == 0) {
+            c.left_out.push_back({Field::Email1, "third" + n + "@example.org"});
+        }
+    }
+    return contacts;
+}
+
+void import_first(TempFolder& t, Session& s, std::size_t total, std::size_t count) {
+    auto contacts = import_contacts(total);
+    contacts.resize(count);
+    const auto plan = workflow::plan_import(t.folder(), 1, contacts);
+    workflow::run_import(t.folder(), s, plan);
+}
+
+std::int64_t base_records(const Snapshot& folder) {
+    const auto base = folder.find("base.lvk");
+    return base == folder.end() ? 0 : static_cast<std::int64_t>(base->second.size() / kClientRecord);
+}
+
 } // namespace
 
 const std::vector<Operation>& writing_operations() {
@@ -77,6 +105,15 @@ const std::vector<Operation>& writing_operations() {
              member_with_levels(t, s, {1, 2, 3}, false);
          },
          [](TempFolder& t, Session& s) { workflow::refresh(t.folder(), s); }},
+        {"import of 100 contacts", registered_clients, [](TempFolder& t, Session& s) { import_first(t, s, 100, 100); },
+         [](TempFolder& t, Session& s, std::size_t count) { import_first(t, s, 100, count); }},
+        {"import into a new base",
+         [](TempFolder& t, Session& s) {
+             member_with_levels(t, s, {1}, true);
+             s.working_level = 1;
+         },
+         [](TempFolder& t, Session& s) { import_first(t, s, 5, 5); },
+         [](TempFolder& t, Session& s, std::size_t count) { import_first(t, s, 5, count); }},
     };
     return operations;
 }
@@ -96,11 +133,41 @@ Snapshot files_of(const TempFolder& t) {
     return files;
 }
 
-std::vector<std::string> inconsistencies(const TempFolder& t, const Snapshot& before, const Snapshot& done) {
+std::optional<Snapshot> prefix_folder(const Operation& operation, std::size_t count) {
+    if (!operation.run_prefix) {
+        return std::nullopt;
+    }
+    // Made once for each count: a table's points meet the same prefixes again and again.
+    static std::map<std::pair<std::string, std::size_t>, Snapshot> made;
+    const auto key = std::make_pair(std::string(operation.name), count);
+    if (const auto found = made.find(key); found != made.end()) {
+        return found->second;
+    }
+    TempFolder t;
+    Session s;
+    operation.prepare(t, s);
+    operation.run_prefix(t, s, count);
+    return made.emplace(key, files_of(t)).first->second;
+}
+
+std::optional<std::size_t> prefix_of(const Operation& operation, const Snapshot& before, const Snapshot& now) {
+    const std::int64_t added = base_records(now) - base_records(before);
+    if (!operation.run_prefix || added < 1) {
+        return std::nullopt;
+    }
+    if (prefix_folder(operation, static_cast<std::size_t>(added)) != now) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(added);
+}
+
+std::vector<std::string> inconsistencies(const TempFolder& t, const Snapshot& before, const Snapshot& done,
+                                         const Operation& operation) {
     std::vector<std::string> wrong;
     const Snapshot now = files_of(t);
-    if (now != before && now != done) {
-        wrong.push_back("the folder is neither as before nor as after the operation");
+    if (now != before && now != done && !prefix_of(operation, before, now)) {
+        wrong.push_back(operation.run_prefix ? "the folder is neither as before nor as after a whole prefix of it"
+                                             : "the folder is neither as before nor as after the operation");
     }
     for (const auto& [path, bytes] : now) {
         const std::string name = std::filesystem::path(path).filename().string();

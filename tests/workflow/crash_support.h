@@ -1,7 +1,8 @@
 // What the kill table and the power-cut table share: the writing operations, each from a folder whose base records
 // and packages match one for one; the program's start-up as the next run makes it; and the checks of a folder
-// after it: as before the operation or as after it, base and packages one for one, every order file agreeing with
-// records 8 and 9 of its level file, record 3 the same in every held level file, no temporary file.
+// after it: as before the operation or as after it (or, for an import, as after a whole prefix of it), base and
+// packages one for one, every order file agreeing with records 8 and 9 of its level file, record 3 the same in every
+// held level file, no temporary file.
 #pragma once
 
 #include "messages/message.h"
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@ struct Operation {
     const char* name;
     std::function<void(TempFolder&, workflow::Session&)> prepare;
     std::function<void(TempFolder&, workflow::Session&)> run;
+    // An import: the same operation with only its first `count` contacts, whose folder is a whole prefix of it.
+    std::function<void(TempFolder&, workflow::Session&, std::size_t count)> run_prefix = {};
 };
 
 const std::vector<Operation>& writing_operations();
@@ -33,8 +37,16 @@ std::vector<messages::Message> start_up(const records::Folder& folder);
 // The folder's files and folders, the lock file left out.
 Snapshot files_of(const TempFolder& t);
 
+// The folder of an operation's whole prefix of `count` contacts, for an import; nothing for any other.
+std::optional<Snapshot> prefix_folder(const Operation& operation, std::size_t count);
+
+// Which whole prefix of the operation the folder is, by the base records it holds beyond those before; nothing
+// when it is none (or the operation has none).
+std::optional<std::size_t> prefix_of(const Operation& operation, const Snapshot& before, const Snapshot& now);
+
 // What is wrong with the folder after the start-up; empty when nothing is.
-std::vector<std::string> inconsistencies(const TempFolder& t, const Snapshot& before, const Snapshot& done);
+std::vector<std::string> inconsistencies(const TempFolder& t, const Snapshot& before, const Snapshot& done,
+                                         const Operation& operation);
 
 // The operation's name as a test parameter's name.
 std::string test_name(const char* name);

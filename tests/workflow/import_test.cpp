@@ -2,6 +2,7 @@
 // leaves the folder exactly as the same registrations made one by one would, also when it is cut short.
 #include "records/client_base.h"
 #include "records/cp1251.h"
+#include "records/intent.h"
 #include "records/level_file.h"
 #include "samples/sample_files.h"
 #include "tests/support/printable.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 using namespace records;
 using namespace testing_support;
@@ -52,7 +54,10 @@ TEST_P(TypedTexts, AreTakenAsTheBoxesWouldHoldThem) {
     const auto i = static_cast<std::size_t>(c.field);
     EXPECT_EQ(typed.texts[i], StoredText(c.stored));
     EXPECT_EQ(typed.longer[i], c.longer);
-    EXPECT_EQ(typed.outside_rule, c.outside_rule);
+    EXPECT_EQ(typed.outside_rule.has_value(), c.outside_rule);
+    if (typed.outside_rule) {
+        EXPECT_EQ(typed.outside_rule->field, c.field);
+    }
     EXPECT_LE(typed.texts[i].size(), field_width(c.field));
 }
 
@@ -82,6 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"malformed UTF-8", Field::Name, "a\xFF", "a?", false, true},
         TypedCase{"judged on what is kept of a cut Other", Field::Other, k50 + "Ж", k50, true, false},
         TypedCase{"DEL", Field::WMID, "a\x7F", "a\x7F", false, true}));
+
+TEST(TypedTexts, NameTheFirstCharacterOutsideTheRuleInTheButtonsOrder) {
+    const TypedContact typed = typed_contact({"Иван", "ok@x.org", "", "", "a\tb", "Ж"});
+    ASSERT_TRUE(typed.outside_rule);
+    EXPECT_EQ(typed.outside_rule->field, Field::WMID) << "the addresses and numbers before the name";
+    EXPECT_EQ(typed.outside_rule->character, U'\t');
+    EXPECT_EQ(bad_character(Field::WMID, U'\t'), (Message{.id = MessageId::WmidBadCharacter, .entry = "U+0009"}));
+    EXPECT_EQ(bad_character(Field::Name, U'И'), (Message{.id = MessageId::NameBadCharacter, .entry = "И"}));
+}
 
 TEST(TooLong, NamesTheFieldAndItsWidth) {
     EXPECT_EQ(too_long(Field::Name), (Message{.id = MessageId::NameTooLong, .number = 20}));
@@ -131,7 +145,7 @@ TEST_F(Importing, PlansEachContactAsTheButtonWouldTreatIt) {
         contact("Иван"),
         contact("taken"),
         contact(" taken "),
-        contact("first"),
+        contact("first", "", "", 10),
         contact("bad", "адрес"),
         contact("bad"),
         contact("long", "", std::string(60, 'o')),
@@ -139,23 +153,28 @@ TEST_F(Importing, PlansEachContactAsTheButtonWouldTreatIt) {
     struct Expected {
         bool registers;
         std::string package;
-        std::optional<Message> message;
+        std::optional<Message> refusal;
+        std::vector<Message> notes = {};
     };
-    const Message kTaken{.id = MessageId::NameTaken};
+    const Message kInBase{.id = MessageId::NameInBase, .entry = "taken"};
     const Message kCut{.id = MessageId::OtherCut, .number = 50};
     const std::vector<Expected> expected = {
         {true, "clients\\key2_2.lvk", std::nullopt},
         {false, "", Message{.id = MessageId::EnterName}},
         {false, "", Message{.id = MessageId::EnterName}},
-        {false, "", Message{.id = MessageId::NameTooLong, .number = 20}},
+        {false,
+         "",
+         Message{.id = MessageId::NameTooLong, .number = 20},
+         {{.id = MessageId::NameCutOffer, .number = 20, .entry = std::string(20, 'n')}}},
         {false, "", Message{.id = MessageId::Email1TooLong, .number = 30}},
-        {false, "", Message{.id = MessageId::BadCharacters}},
-        {false, "", kTaken},
-        {false, "", kTaken},
-        {false, "", kTaken}, // registered earlier from the same file
-        {false, "", Message{.id = MessageId::BadCharacters}},
+        {false, "", Message{.id = MessageId::NameBadCharacter, .entry = "И"}},
+        {false, "", kInBase},
+        {false, "", kInBase},
+        // registered earlier from the same file, on line 2
+        {false, "", Message{.id = MessageId::NameEarlierInFile, .number = 2, .entry = "first"}},
+        {false, "", Message{.id = MessageId::Email1BadCharacter, .entry = "а"}},
         {true, "clients\\key2_4.lvk", std::nullopt}, // the earlier "bad" was refused, so this one is new
-        {true, "clients\\key2_5.lvk", kCut},
+        {true, "clients\\key2_5.lvk", std::nullopt, {kCut}},
     };
     const auto before = t.snapshot();
     const ImportPlan plan = plan_import(t.folder(), 2, contacts);
@@ -167,11 +186,72 @@ TEST_F(Importing, PlansEachContactAsTheButtonWouldTreatIt) {
         EXPECT_EQ(plan.contacts[i].number, static_cast<std::int64_t>(i) + 1);
         EXPECT_EQ(plan.contacts[i].registers, expected[i].registers);
         EXPECT_EQ(plan.contacts[i].package, expected[i].package);
-        EXPECT_EQ(plan.contacts[i].message, expected[i].message);
+        EXPECT_EQ(plan.contacts[i].refusal, expected[i].refusal);
+        EXPECT_EQ(plan.contacts[i].notes, expected[i].notes);
     }
     EXPECT_EQ(plan.contacts[0].line, 2);
     EXPECT_EQ(plan.registering(), 3);
     EXPECT_EQ(plan.contacts[11].typed[5], StoredText(std::string(50, 'o')));
+}
+
+// What the card has no room for is named on its line, a contact without a name is offered its address's name
+// and a long name the cut, and either is applied only when accepted.
+TEST_F(Importing, NamesWhatIsLeftOutAndAppliesOnlyTheOffersAccepted) {
+    ImportContact extra = contact("extra", "one@example.org");
+    extra.left_out = {{Field::Email1, "three@example.org"},
+                      {Field::ICQ, "42"},
+                      {Field::WMID, "Z9"},
+                      {Field::Other, "a second note that is long enough to be shortened when named"}};
+    const std::vector<ImportContact> contacts = {extra, contact("", "ravi.menon@example.org"),
+                                                 contact("A name far longer than twenty", "x@example.org"),
+                                                 contact("", "averylonglocalpartname@x.org")};
+    const ImportPlan offered = plan_import(t.folder(), 2, contacts);
+    ASSERT_EQ(offered.contacts.size(), 4u);
+    EXPECT_TRUE(offered.contacts[0].registers);
+    EXPECT_EQ(
+        offered.contacts[0].notes,
+        (std::vector<Message>{{.id = MessageId::EmailLeftOut, .entry = "three@example.org"},
+                              {.id = MessageId::IcqLeftOut, .entry = "42"},
+                              {.id = MessageId::WmidLeftOut, .entry = "Z9"},
+                              {.id = MessageId::OtherLeftOut, .entry = "a second note that is long enough to be…"}}));
+    EXPECT_EQ(offered.contacts[1].refusal, (Message{.id = MessageId::EnterName}));
+    EXPECT_EQ(offered.contacts[1].notes,
+              (std::vector<Message>{{.id = MessageId::NameFromEmailOffer, .entry = "ravi.menon"}}));
+    EXPECT_EQ(offered.contacts[2].refusal, (Message{.id = MessageId::NameTooLong, .number = 20}));
+    EXPECT_EQ(offered.contacts[2].notes,
+              (std::vector<Message>{{.id = MessageId::NameCutOffer, .number = 20, .entry = "A name far longer th"}}));
+    EXPECT_EQ(offered.offered(MessageId::NameFromEmailOffer), 2);
+    EXPECT_EQ(offered.offered(MessageId::NameCutOffer), 1);
+
+    const ImportPlan from_email = plan_import(t.folder(), 2, contacts, {.name_from_email = true});
+    EXPECT_TRUE(from_email.contacts[1].registers);
+    EXPECT_EQ(from_email.contacts[1].typed[0], StoredText("ravi.menon"));
+    EXPECT_EQ(from_email.contacts[1].notes,
+              (std::vector<Message>{{.id = MessageId::NameFromEmail, .entry = "ravi.menon"}}));
+    EXPECT_FALSE(from_email.contacts[2].registers);
+    EXPECT_FALSE(from_email.contacts[3].registers) << "the name it gives is too long, and no cut was accepted";
+    EXPECT_EQ(from_email.contacts[3].refusal, (Message{.id = MessageId::NameTooLong, .number = 20}));
+
+    const ImportPlan both = plan_import(t.folder(), 2, contacts, {.name_from_email = true, .cut_long_names = true});
+    EXPECT_EQ(both.registering(), 4);
+    EXPECT_EQ(both.contacts[2].typed[0], StoredText("A name far longer th"));
+    EXPECT_EQ(both.contacts[2].notes,
+              (std::vector<Message>{{.id = MessageId::NameCut, .number = 20, .entry = "A name far longer th"}}));
+    EXPECT_EQ(both.contacts[3].typed[0], StoredText("averylonglocalpartna"));
+}
+
+TEST_F(Importing, RefusesWhereTheNextPackagesNameIsInTheWay) {
+    std::filesystem::create_directory(t.native("clients/key2_1.lvk"));
+    const ImportPlan plan = plan_import(t.folder(), 2, {contact("a"), contact("b")});
+    for (const auto& c : plan.contacts) {
+        EXPECT_EQ(c.refusal, (Message{.id = MessageId::EntryInTheWay, .path = "clients\\key2_1.lvk"}));
+    }
+}
+
+TEST_F(Importing, RefusesALevelFileWithoutTheMembersCard) {
+    t.write("keys/key2.lvk", std::string(3 * 152, '\0'));
+    const ImportPlan plan = plan_import(t.folder(), 2, {contact("a")});
+    EXPECT_EQ(plan.failure, Outcome::refused({.id = MessageId::LevelFileDamaged, .path = "keys\\key2.lvk"}));
 }
 
 TEST_F(Importing, APlanMakesNothingInAnUntouchedFolder) {
@@ -229,7 +309,7 @@ TEST_F(Importing, FindsTheBaseFullWhereTheRegistrationDoes) {
         t.write("base.lvk", c.base);
         const ImportPlan plan = plan_import(t.folder(), 2, {contact("new1"), contact("new2")});
         ASSERT_EQ(plan.registering(), c.registering);
-        EXPECT_EQ(plan.contacts[1].message, (Message{.id = MessageId::BaseFull, .number = kMaxClients}));
+        EXPECT_EQ(plan.contacts[1].refusal, (Message{.id = MessageId::BaseFull, .number = kMaxClients}));
         const ImportReport report = run_import(t.folder(), session, plan);
         EXPECT_EQ(report.registered, c.registering);
         EXPECT_EQ(report.outcomes[0].kind, c.registering == 1 ? Outcome::Kind::Done : Outcome::Kind::Refused);
@@ -371,3 +451,63 @@ TEST_F(Importing, AFailureAnywhereLeavesEveryContactWholeOrAbsent) {
 }
 
 } // namespace
+
+namespace {
+
+// The steps of the file layer an import takes, by kind.
+std::map<journal::StepKind, int> steps_by_kind(const std::vector<journal::Step>& steps) {
+    std::map<journal::StepKind, int> kinds;
+    for (const auto& step : steps) {
+        ++kinds[step.kind];
+    }
+    return kinds;
+}
+
+} // namespace
+
+// One operation: each package written and flushed, one sync of clients, the records in one write flushed once,
+// and the working folder synced only when base.lvk is new; one intent record (and its plan) for all of it.
+TEST_F(Importing, WritesTheWholeFileAsOneOperation) {
+    for (const bool new_base : {true, false}) {
+        SCOPED_TRACE(new_base ? "into a new base" : "into a base");
+        TempFolder f;
+        f.write("keys/key2.lvk", level_file_bytes(sample_chain("a")));
+        create_folders(f.folder());
+        if (!new_base) {
+            f.write("base.lvk", "");
+        }
+        std::vector<ImportContact> contacts;
+        for (int i = 0; i < 20; ++i) {
+            const std::string n = std::to_string(i);
+            contacts.push_back(
+                contact(std::string("client").append(n), std::string("c").append(n).append("@example.org")));
+        }
+        const ImportPlan plan = plan_import(f.folder(), 2, contacts);
+        std::vector<journal::Step> steps;
+        Session s = session;
+        {
+            const journal::Recording recording;
+            EXPECT_EQ(run_import(f.folder(), s, plan).registered, 20);
+            steps = recording.steps();
+        }
+        auto kinds = steps_by_kind(steps);
+        EXPECT_EQ(kinds[journal::StepKind::SyncFolder], new_base ? 2 : 1);
+        // The plan, the intent record, the 20 packages and the base.
+        EXPECT_EQ(kinds[journal::StepKind::Flush], 23);
+        int base_writes = 0;
+        std::set<std::uint64_t> base_files;
+        for (const auto& step : steps) {
+            if (step.kind == journal::StepKind::Open && step.path == "base.lvk") {
+                base_files.insert(step.file);
+            }
+            if (step.kind == journal::StepKind::Write && base_files.count(step.file) > 0) {
+                ++base_writes;
+                EXPECT_EQ(step.bytes.size(), 20 * kClientRecord);
+            }
+        }
+        EXPECT_EQ(base_writes, 1);
+        for (const auto& [path, bytes] : f.snapshot()) {
+            EXPECT_FALSE(own_name(std::filesystem::path(path).filename().string())) << path;
+        }
+    }
+}

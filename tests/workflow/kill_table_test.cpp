@@ -46,7 +46,7 @@ TEST_P(KillTable, AKillAtAnyCallLeavesTheFolderAsBeforeOrAsAfter) {
     }
     ASSERT_GT(calls, 0);
     ASSERT_NE(before, done);
-    int inconsistent = 0, as_before = 0, as_after = 0;
+    int inconsistent = 0, as_before = 0, as_after = 0, as_prefix = 0;
     for (int k = 1; k <= calls; ++k) {
         TempFolder t;
         workflow::Session s;
@@ -58,7 +58,7 @@ TEST_P(KillTable, AKillAtAnyCallLeavesTheFolderAsBeforeOrAsAfter) {
         });
         ASSERT_EQ(ended, records::fault::kKilledStatus) << "call " << k << " was not reached";
         ASSERT_EQ(in_child([&] { start_up(t.folder()); }), 0);
-        const auto wrong = inconsistencies(t, before, done);
+        const auto wrong = inconsistencies(t, before, done, operation);
         for (const auto& problem : wrong) {
             ADD_FAILURE() << operation.name << ", killed at call " << k << ": " << problem;
         }
@@ -66,9 +66,11 @@ TEST_P(KillTable, AKillAtAnyCallLeavesTheFolderAsBeforeOrAsAfter) {
         const auto now = files_of(t);
         as_before += now == before ? 1 : 0;
         as_after += now == done ? 1 : 0;
+        as_prefix += now != before && now != done && prefix_of(operation, before, now) ? 1 : 0;
     }
     std::cout << "[ kills    ] " << operation.name << ": " << calls << " kill points covered, " << as_before
-              << " as before, " << as_after << " as after, inconsistent folders: " << inconsistent << "\n";
+              << " as before, " << as_after << " as after, " << as_prefix
+              << " as after a whole prefix, inconsistent folders: " << inconsistent << "\n";
     EXPECT_EQ(inconsistent, 0);
 }
 

@@ -31,12 +31,12 @@ TEST_P(PowerCutTable, APowerCutAfterAnyChangeLeavesTheFolderAsBeforeOrAsAfter) {
         root = t.folder().root();
     }
     ASSERT_FALSE(steps.empty());
-    int inconsistent = 0, as_before = 0, as_after = 0;
+    int inconsistent = 0, as_before = 0, as_after = 0, as_prefix = 0;
     for (std::size_t point = 0; point <= steps.size(); ++point) {
         TempFolder t;
         rebuild(before, steps, point, root, t);
         start_up(t.folder());
-        const auto wrong = inconsistencies(t, before, done);
+        const auto wrong = inconsistencies(t, before, done, operation);
         for (const auto& problem : wrong) {
             ADD_FAILURE() << operation.name << ", power cut after change " << point << " of " << steps.size() << ": "
                           << problem;
@@ -45,9 +45,11 @@ TEST_P(PowerCutTable, APowerCutAfterAnyChangeLeavesTheFolderAsBeforeOrAsAfter) {
         const auto now = files_of(t);
         as_before += now == before ? 1 : 0;
         as_after += now == done ? 1 : 0;
+        as_prefix += now != before && now != done && prefix_of(operation, before, now) ? 1 : 0;
     }
     std::cout << "[ power    ] " << operation.name << ": " << steps.size() + 1 << " cut points covered, " << as_before
-              << " as before, " << as_after << " as after, inconsistent folders: " << inconsistent << "\n";
+              << " as before, " << as_after << " as after, " << as_prefix
+              << " as after a whole prefix, inconsistent folders: " << inconsistent << "\n";
     EXPECT_EQ(inconsistent, 0);
     // A cut after the last change, once the operation has told the member it is done, keeps it done.
     EXPECT_GT(as_after, 0);
