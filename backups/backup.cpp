@@ -219,6 +219,15 @@ BackupResult make_backup(const records::Folder& folder, const std::filesystem::p
 BackupResult make_backup_file(const records::Folder& folder, const std::filesystem::path& target_file,
                               std::stop_token stop) {
     BackupResult result;
+    if (records::belongs_to(folder, target_file)) {
+        // Told as the door tells it: nothing named from outside replaces a file of the working folder.
+        result.error =
+            Error::file_system(records::FileError::refused(records::utf8_path(target_file), records::FileAction::Write,
+                                                           records::Obstacle::NotAFile),
+                               records::utf8_path(target_file));
+        result.error->working_file = true;
+        return result;
+    }
     const auto place = records::named_place(target_file);
     if (!place) {
         records::FileError invalid(records::utf8_path(target_file), records::FileAction::Create, EINVAL,

@@ -27,7 +27,8 @@ struct Error {
     records::FileAction action = records::FileAction::Read; // with ErrorKind::FileSystem
     int code = 0;                                           // the system's error code, with ErrorKind::FileSystem
     records::Obstacle obstacle = records::Obstacle::None;   // with ErrorKind::FileSystem: an entry in the way
-    std::string reason; // the system's reason text (FileSystem), libzip's or the sizes (Archive, Build), English
+    bool working_file = false; // with an obstacle: the file named is one of the working folder's own
+    std::string reason;        // the system's reason text (FileSystem), libzip's or the sizes (Archive, Build), English
     // With ErrorKind::Unsound: what is wrong with the archive's files, each naming its file as a check would.
     std::vector<messages::Message> found;
 

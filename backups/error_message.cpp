@@ -41,6 +41,9 @@ MessageId refusal_id(archive::Problem problem, bool names_entry) {
 messages::Message message_of(const Error& error) {
     switch (error.kind) {
     case ErrorKind::FileSystem:
+        if (error.working_file) {
+            return {.id = MessageId::FileOfTheWorkingFolder, .path = error.path};
+        }
         if (error.obstacle != records::Obstacle::None) {
             return records::FileError::refused(error.path, error.action, error.obstacle).message();
         }

@@ -36,6 +36,11 @@ void ensure_folder(const std::filesystem::path& path) {
         try {
             records::make_folder(place->folder, place->name);
         } catch (const records::FileError& error) {
+            // Another backup made it in the meantime: what was wanted is there.
+            if (error.code() == EEXIST &&
+                records::entry_kind(place->folder, place->name) == records::EntryKind::Folder) {
+                continue;
+            }
             throw records::FileError(records::utf8_path(*it), error.action(), error.code(), error.reason());
         }
     }

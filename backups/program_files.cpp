@@ -34,7 +34,7 @@ void add_present(const records::Folder& folder, std::string_view sub, std::strin
 
 std::optional<std::uint64_t> program_file_limit(std::string_view entry_name) {
     if (entry_name == "base.lvk") {
-        return kMaxClientBaseBytes;
+        return kMaxBackedUpBaseBytes;
     }
     if (is_order_file_name(entry_name)) {
         return kMaxOrderFileBytes;

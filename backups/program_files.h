@@ -18,9 +18,12 @@ namespace backups {
 
 // The largest sizes an archive may declare. A level file or a package is 1064 to 1368 bytes as the program
 // writes them; received level files may hold more records, so there is room to spare.
-inline constexpr std::uint64_t kMaxLevelFileBytes = 64 * 1024;
-inline constexpr std::uint64_t kMaxClientBaseBytes = records::kMaxClients * records::kClientRecord;
-inline constexpr std::uint64_t kMaxOrderFileBytes = 64 * 1024; // a few hundred bytes as written
+inline constexpr std::uint64_t kMaxLevelFileBytes = 64ull * 1024;
+inline constexpr std::uint64_t kMaxClientBaseBytes = std::uint64_t{records::kMaxClients} * records::kClientRecord;
+// A base longer than a base may be (damaged, or another program's) is still backed up whole, so that a restore over
+// it loses nothing; restoring such a base is refused as damaged (health/restorable.h).
+inline constexpr std::uint64_t kMaxBackedUpBaseBytes = 32ull << 20;
+inline constexpr std::uint64_t kMaxOrderFileBytes = 64ull * 1024; // a few hundred bytes as written
 // Seven levels of files, with room for a package for every client of a full base, twice over.
 inline constexpr std::size_t kMaxArchiveEntries = 65536;
 inline constexpr std::uint64_t kMaxArchiveTotalBytes = 64ull << 20;

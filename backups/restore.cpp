@@ -56,7 +56,7 @@ std::vector<Message> changes_of(const records::Folder& folder, const ArchiveCont
         const auto it = wanted.find(path);
         const auto now = read_bounded(folder, path, program_file_limit(entry_name_of(path)).value_or(0));
         if (path == records::kClientBasePath) {
-            base_now = now ? now->size() : 0;
+            base_now = records::File::open(folder, path, records::OpenMode::ReadOnly).size();
         }
         if (it == wanted.end()) {
             removed[kind_of(path)].push_back(path);
@@ -113,20 +113,25 @@ std::vector<Message> changes_of(const records::Folder& folder, const ArchiveCont
     return changes;
 }
 
-// The archive's files by the rules of a sound folder.
-std::optional<Error> unsound(const ArchiveContents& contents, const std::string& archive) {
+// The archive's files by the rules of a sound folder: an error when any is damaged; what the check will find of
+// them as a set, in found.
+std::optional<Error> unsound(const ArchiveContents& contents, const std::string& archive,
+                             std::vector<messages::Message>& found) {
     std::vector<health::ArchivedFile> files;
     for (const archive::Member& member : contents.files) {
         files.push_back({program_path_of(member.name), &member.bytes});
     }
-    const std::vector<health::Problem> problems = health::check_restorable(files);
-    if (problems.empty()) {
+    const health::RestorableReport report = health::check_restorable(files);
+    for (const health::Problem& problem : report.found) {
+        found.push_back(problem.what);
+    }
+    if (report.damaged.empty()) {
         return std::nullopt;
     }
     Error error;
     error.kind = ErrorKind::Unsound;
     error.path = archive;
-    for (const health::Problem& problem : problems) {
+    for (const health::Problem& problem : report.damaged) {
         error.found.push_back(problem.what);
     }
     return error;
@@ -143,7 +148,8 @@ RestorePlan plan_restore(const records::Folder& folder, const std::filesystem::p
         plan.error = plan.contents.error;
         return plan;
     }
-    if (auto error = unsound(plan.contents, records::utf8_path(archive_file))) {
+    std::vector<messages::Message> found;
+    if (auto error = unsound(plan.contents, records::utf8_path(archive_file), found)) {
         plan.error = std::move(error);
         return plan;
     }
@@ -152,6 +158,9 @@ RestorePlan plan_restore(const records::Folder& folder, const std::filesystem::p
     } catch (const records::FileError& error) {
         plan.error = Error::file_system(error, error.path());
         return plan;
+    }
+    if (!found.empty()) {
+        plan.changes.push_back({.id = MessageId::RestoreWillFind, .details = std::move(found)});
     }
     plan.changes.push_back({.id = MessageId::RestoreSafetyBackup, .path = records::utf8_path(safety_folder)});
     return plan;

@@ -34,6 +34,9 @@ std::string_view russian(MessageId id) {
         return "Ничего не записано через {path}: это ссылка, а программа не записывает файлы через ссылки";
     case MessageId::NotAPlainFile:
         return "На месте файла {path} папка или другой объект, а не обычный файл: программа с ним не работает";
+    case MessageId::FileOfTheWorkingFolder:
+        return "Файл {path} — один из файлов рабочей папки программы, и ничто извне его не заменяет: выберите другое "
+               "имя или другую папку";
     case MessageId::SecondWindow:
         return "Папка {path} уже открыта в другом окне Ladderwise";
     case MessageId::NextLevelOpen:
@@ -51,6 +54,12 @@ std::string_view russian(MessageId id) {
     case MessageId::RestoreUndone:
         return "Восстановление из резервной копии, прерванное при прошлом запуске, отменено: файлы программы "
                "остались прежними";
+    case MessageId::OldFilesKept:
+        return "Прежние файлы программы, отложенные восстановлением из резервной копии, сохранены в папке {path}";
+    case MessageId::UnsettledOperation:
+        return "В папке {path} осталась операция, прерванная при прошлом запуске, и её не удалось завершить или "
+               "отменить. Пока это не удастся, программа ничего в этой папке не записывает: устраните причину и "
+               "запустите её снова";
     case MessageId::LevelFileRepaired:
         return "Файл {path} был повреждён: ваши контакты записаны в него заново";
     case MessageId::BaseTooLong:
@@ -127,17 +136,17 @@ std::string_view russian(MessageId id) {
                "~ladderwise-): он "
                "мог остаться от её прежней версии или от другой программы";
     case MessageId::PendingRegistration:
-        return "прерванная регистрация клиента (пакет {entry}): программа завершит или отменит её при следующем "
-               "запуске";
+        return "прерванная регистрация клиента (пакет {entry}): её завершит или отменит программа";
     case MessageId::PendingOrder:
-        return "прерванный заказ уровня (файл {entry}): программа завершит или отменит его при следующем запуске";
+        return "прерванный заказ уровня (файл {entry}): его завершит или отменит программа";
     case MessageId::PendingRestore:
-        return "прерванное восстановление из резервной копии: программа завершит или отменит его при следующем "
-               "запуске";
+        return "прерванное восстановление из резервной копии: его завершит или отменит программа";
     case MessageId::PendingOperation:
-        return "прерванная операция программы: программа завершит или отменит её при следующем запуске";
+        return "прерванная операция программы: её завершит или отменит программа";
     case MessageId::ProgramLeftover:
         return "временный файл программы, оставшийся от прерванной записи";
+    case MessageId::SetAsideFile:
+        return "прежний файл, отложенный восстановлением из резервной копии: программа перенесёт его в папку recovered";
     case MessageId::PackageLink:
         return "назван как пакет, но это ссылка: программа не записывает пакеты ссылками, и пакет по ссылке не "
                "считается её";
@@ -150,7 +159,7 @@ std::string_view russian(MessageId id) {
     case MessageId::FixMove:
         return "перенести в папку recovered";
     case MessageId::FixAtStart:
-        return "это сделает программа при следующем запуске (и исправление, прежде всего остального)";
+        return "это сделает сама программа при следующем запуске, а исправление — прежде всего остального";
     case MessageId::FixCutFragment:
         return "перенести обрывок в папку recovered";
     case MessageId::FixCopyCard:
@@ -252,6 +261,8 @@ std::string_view russian(MessageId id) {
         return "удалятся файлы заказов: {entry}";
     case MessageId::RestoreChangesNothing:
         return "файлы программы в папке уже такие же, как в архиве";
+    case MessageId::RestoreWillFind:
+        return "после восстановления проверка файлов найдёт:";
     case MessageId::RestoreSafetyBackup:
         return "нынешние файлы сначала сохранятся в резервной копии в папке {path}";
     case MessageId::ArchiveNotAnArchive:

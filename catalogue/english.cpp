@@ -30,6 +30,9 @@ std::string_view english(MessageId id) {
     case MessageId::NotAPlainFile:
         return "In place of the file {path} there is a folder or another object, not an ordinary file: the program "
                "does not work with it";
+    case MessageId::FileOfTheWorkingFolder:
+        return "The file {path} is one of the working folder's own files, which nothing from outside replaces: "
+               "choose another name or another folder";
     case MessageId::SecondWindow:
         return "The folder {path} is already open in another Ladderwise window";
     case MessageId::NextLevelOpen:
@@ -47,6 +50,11 @@ std::string_view english(MessageId id) {
         return "A restore from a backup cut short in the last run has been finished";
     case MessageId::RestoreUndone:
         return "A restore from a backup cut short at the last run was undone: the program's files are as they were";
+    case MessageId::OldFilesKept:
+        return "The program's former files, set aside by a restore from a backup, are kept in the folder {path}";
+    case MessageId::UnsettledOperation:
+        return "The folder {path} holds an operation cut short at the last run that could not be finished or undone. "
+               "Until it can, the program writes nothing in this folder: remove the cause and start it again";
     case MessageId::LevelFileRepaired:
         return "The file {path} was damaged: your contacts have been written to it again";
     case MessageId::BaseTooLong:
@@ -123,15 +131,17 @@ std::string_view english(MessageId id) {
                "perhaps "
                "left by an earlier version or by another program";
     case MessageId::PendingRegistration:
-        return "a registration cut short (the package {entry}): the program finishes or undoes it at its next start";
+        return "a registration cut short (the package {entry}), which the program finishes or undoes";
     case MessageId::PendingOrder:
-        return "an order cut short (the file {entry}): the program finishes or undoes it at its next start";
+        return "an order cut short (the file {entry}), which the program finishes or undoes";
     case MessageId::PendingRestore:
-        return "a restore from a backup cut short: the program finishes or undoes it at its next start";
+        return "a restore from a backup cut short, which the program finishes or undoes";
     case MessageId::PendingOperation:
-        return "an operation of the program cut short: the program finishes or undoes it at its next start";
+        return "an operation of the program cut short, which it finishes or undoes";
     case MessageId::ProgramLeftover:
         return "a temporary file of the program's, left by a write cut short";
+    case MessageId::SetAsideFile:
+        return "a former file set aside by a restore from a backup, which the program moves into the folder recovered";
     case MessageId::PackageLink:
         return "named as a package, but a link: the program writes no package as a link, and a package behind a link "
                "is not its own";
@@ -144,7 +154,7 @@ std::string_view english(MessageId id) {
     case MessageId::FixMove:
         return "move it into the folder recovered";
     case MessageId::FixAtStart:
-        return "the program does this at its next start (and a repair, before anything else)";
+        return "the program does this itself at its next start, and a repair before anything else";
     case MessageId::FixCutFragment:
         return "move the fragment into the folder recovered";
     case MessageId::FixCopyCard:
@@ -254,6 +264,8 @@ std::string_view english(MessageId id) {
         return "order files removed: {entry}";
     case MessageId::RestoreChangesNothing:
         return "the program's files in the folder are already those of the archive";
+    case MessageId::RestoreWillFind:
+        return "once restored, the check of the files will find:";
     case MessageId::RestoreSafetyBackup:
         return "the present files are first saved in a backup in the folder {path}";
     case MessageId::ArchiveNotAnArchive:

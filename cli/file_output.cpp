@@ -4,8 +4,8 @@
 
 namespace cli {
 
-messages::Outcome write_named_file(const NamedFile& file, std::string_view bytes) {
-    return records::save_file(native_path(file.shown), bytes);
+messages::Outcome write_named_file(const NamedFile& file, std::string_view bytes, const records::Folder& working) {
+    return records::save_file(native_path(file.shown), bytes, &working);
 }
 
 } // namespace cli

@@ -11,6 +11,7 @@ namespace cli {
 
 // Done, or Failed (Refused for a target that is a link, a device, a pipe) naming the file as the member typed it
 // and the system's reason; a failure leaves no temporary file behind.
-messages::Outcome write_named_file(const NamedFile& file, std::string_view bytes);
+// working: the working folder, none of whose own files is replaced (Refused).
+messages::Outcome write_named_file(const NamedFile& file, std::string_view bytes, const records::Folder& working);
 
 } // namespace cli

@@ -4,6 +4,7 @@
 
 #include "health/names.h"
 #include "records/client_base.h"
+#include "records/folder_lock.h"
 #include "records/intent.h"
 #include "records/level_file.h"
 
@@ -37,6 +38,9 @@ void check_entries(const Survey& survey, std::vector<Problem>& problems) {
         }
         if (is_stray_temporary_name(entry.name)) {
             problems.push_back(problem(MessageId::StrayTemporaryName, entry.name, Fix::Move));
+        } else if (entry.name == records::listing_form(records::kLockFileName) && entry.kind != EntryKind::File) {
+            // The folder itself stays locked without it; moved away, the lock file is made again where it belongs.
+            problems.push_back(problem(MessageId::NotARegularFile, entry.name, Fix::Move));
         } else if (program_file_name(entry.name) && entry.kind != EntryKind::File) {
             problems.push_back(problem(MessageId::NotARegularFile, entry.name));
         }

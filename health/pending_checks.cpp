@@ -8,6 +8,7 @@
 #include "records/level_file.h"
 #include "workflow/ordering.h"
 #include "workflow/registration.h"
+#include "workflow/restoring.h"
 
 namespace health::parts {
 
@@ -46,7 +47,11 @@ void check_pending(const records::Folder& folder, const Survey& survey, std::vec
             const Fix fix = acted_on ? Fix::AtStart : Fix::None;
             if (entry.kind != EntryKind::File && entry.kind != EntryKind::Link) {
                 // The program makes no folder of that name: someone else's, in the way of nothing.
-                problems.push_back({{.id = MessageId::StrayTemporaryName, .path = path}, Fix::None});
+                problems.push_back({{.id = MessageId::NotARegularFile, .path = path}, Fix::None});
+                continue;
+            }
+            if (entry.kind == EntryKind::File && entry.name.ends_with(workflow::kSetAsideSuffix)) {
+                problems.push_back({{.id = MessageId::SetAsideFile, .path = path}, fix});
                 continue;
             }
             std::optional<records::Intent> intent;

@@ -1,9 +1,9 @@
 #include "health/received_level.h"
 
 #include "health/entries.h"
-#include "health/recovered.h"
 #include "records/file_replacement.h"
 #include "records/level_file.h"
+#include "workflow/recovered.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -122,7 +122,7 @@ Outcome add_level_file(const records::Folder& folder, int level, std::string_vie
             records::make_folder(folder, records::kKeysFolder);
             made_keys = true;
         }
-        RecoveredPlace recovered(folder, now);
+        workflow::RecoveredPlace recovered(folder, now);
         if (place == LevelPlace::Held) {
             // Copied, not moved: the level stays held with its old bytes until the new ones replace them at once.
             copied = recovered.save_copy(target, read_held(folder, target));

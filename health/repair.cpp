@@ -2,10 +2,10 @@
 
 #include "health/entries.h"
 #include "health/names.h"
-#include "health/recovered.h"
 #include "records/client_base.h"
 #include "records/cp1251.h"
 #include "records/level_file.h"
+#include "workflow/recovered.h"
 #include "workflow/registration.h"
 
 #include <cerrno>
@@ -160,7 +160,7 @@ private:
     }
 
     const records::Folder& folder_;
-    RecoveredPlace recovered_;
+    workflow::RecoveredPlace recovered_;
     const Confirm& confirm_;
     std::vector<Message>& actions_;
 };

@@ -5,15 +5,18 @@
 #include "records/client_base.h"
 #include "records/level_file.h"
 
+#include <map>
 #include <set>
 
 namespace health {
 
 using messages::MessageId;
 
-std::vector<Problem> check_restorable(const std::vector<ArchivedFile>& files) {
-    std::vector<Problem> problems;
+RestorableReport check_restorable(const std::vector<ArchivedFile>& files) {
+    RestorableReport report;
+    std::vector<Problem>& problems = report.damaged;
     std::set<std::string> packages;
+    std::map<std::string, std::string> package_paths; // stored PackagePath -> the package
     const ArchivedFile* base_file = nullptr;
     for (const ArchivedFile& file : files) {
         const std::string name = file.path.substr(file.path.rfind('\\') + 1);
@@ -27,6 +30,7 @@ std::vector<Problem> check_restorable(const std::vector<ArchivedFile>& files) {
         } else if (const auto package = package_name(name);
                    package && file.path.starts_with(std::string(records::kClientsFolder) + "\\")) {
             packages.insert(stored_package_path(package->level, package->number));
+            package_paths[stored_package_path(package->level, package->number)] = file.path;
             if (file.bytes->size() != records::kPackageSize) {
                 problems.push_back({{.id = MessageId::PackageSize, .path = file.path, .number = size}});
             }
@@ -36,9 +40,9 @@ std::vector<Problem> check_restorable(const std::vector<ArchivedFile>& files) {
     }
     if (!base_file) {
         if (!packages.empty()) {
-            problems.push_back({{.id = MessageId::PackagesWithoutBase, .path = records::kClientBasePath}});
+            report.found.push_back({{.id = MessageId::PackagesWithoutBase, .path = records::kClientBasePath}});
         }
-        return problems;
+        return report;
     }
     parts::check_base_length(base_file->bytes->size(), false, problems);
     parts::BaseFacts base;
@@ -48,17 +52,22 @@ std::vector<Problem> check_restorable(const std::vector<ArchivedFile>& files) {
     parts::check_base_records(base, problems);
     for (const auto& [stored, numbers] : base.by_path) {
         if (!packages.count(stored)) {
-            problems.push_back({{.id = MessageId::RecordWithoutPackage,
-                                 .path = records::kClientBasePath,
-                                 .number = numbers.front(),
-                                 .entry = std::string(records::trim_spaces(stored))}});
+            report.found.push_back({{.id = MessageId::RecordWithoutPackage,
+                                     .path = records::kClientBasePath,
+                                     .number = numbers.front(),
+                                     .entry = std::string(records::trim_spaces(stored))}});
+        }
+    }
+    for (const auto& [stored, path] : package_paths) {
+        if (!base.by_path.count(stored)) {
+            report.found.push_back({{.id = MessageId::PackageWithoutRecord, .path = path}});
         }
     }
     // A problem a repair could fix in a folder is no fix here: nothing of the archive is written until it passes.
     for (Problem& problem : problems) {
         problem.fix = Fix::None;
     }
-    return problems;
+    return report;
 }
 
 } // namespace health

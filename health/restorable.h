@@ -1,13 +1,15 @@
-// What a restore asks of a backup's files before it puts any of them in place: that they make a sound working
-// folder, by the check's own rules (check.h) wherever the archive holds a file, and whole as a set: every base
-// record's package in it, and a base wherever there are packages. A backup of a folder with a problem the member
-// may still decide about (a package without a record, a card that differs) is restored as it is.
+// What a restore asks of a backup's files before it puts any of them in place: that no file is damaged, by the
+// check's own rules (check.h) wherever the archive holds a file: level files that hold the member's card, packages
+// of 1064 bytes, a base of whole records, no more of them than a base may hold, each with its Number, Level and
+// PackagePath right. Damaged files are refused. What the folder's check would then report of the files as a set
+// (a base record whose package is not in the archive, packages without a base or without a record) is told
+// before the restore, not refused: a folder with such a problem is the member's to decide about, and its backups,
+// the restore's own safety backups among them, must stay restorable.
 #pragma once
 
 #include "health/problem.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace health {
@@ -17,7 +19,11 @@ struct ArchivedFile {
     const std::string* bytes = nullptr;
 };
 
-// What is wrong with the files, each problem naming its file; empty when they can be restored.
-std::vector<Problem> check_restorable(const std::vector<ArchivedFile>& files);
+struct RestorableReport {
+    std::vector<Problem> damaged; // the restore is refused when any file is
+    std::vector<Problem> found;   // what the check will find once the files are in place
+};
+
+RestorableReport check_restorable(const std::vector<ArchivedFile>& files);
 
 } // namespace health

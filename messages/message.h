@@ -13,14 +13,15 @@ enum class MessageId {
     EnterName,
     BadCharacters,
     NameTaken,
-    BaseFull,          // number: how many clients the base holds at most
-    LevelAlreadyHeld,  //
-    WaitBetweenOrders, // number: the days that must pass between two orders
-    EntryInTheWay,     // path: something that is not a package holds the next package's name
-    LevelFileDamaged,  // path: a level file too short to hold the own card whole
-    LinkNotWritten,    // path: a link, which the program never writes through
-    NotAPlainFile,     // path: a folder or another entry that is not an ordinary file, where one is expected
-    SecondWindow,      // path: the working folder, which another window of the program has open
+    BaseFull,               // number: how many clients the base holds at most
+    LevelAlreadyHeld,       //
+    WaitBetweenOrders,      // number: the days that must pass between two orders
+    EntryInTheWay,          // path: something that is not a package holds the next package's name
+    LevelFileDamaged,       // path: a level file too short to hold the own card whole
+    LinkNotWritten,         // path: a link, which the program never writes through
+    NotAPlainFile,          // path: a folder or another entry that is not an ordinary file, where one is expected
+    FileOfTheWorkingFolder, // path: a file named from outside that is one of the working folder's own
+    SecondWindow,           // path: the working folder, which another window of the program has open
     // Work done.
     NextLevelOpen, // the member may order the next level
     PackageReady,  // path: the package written
@@ -30,6 +31,9 @@ enum class MessageId {
     OrderFinished,        // path: the order file of an order that an ended run had not finished
     RestoreFinished,      // a restore from a backup that an ended run had not finished
     RestoreUndone,        // a restore from a backup that an ended run left half done, undone
+    OldFilesKept,         // path: the folder in recovered the old files went into
+    UnsettledOperation,   // path: the working folder; details: the failure that kept its recovery from settling what an
+                          // ended run left
     LevelFileRepaired,    // path: a damaged level file that got the own card back
     BaseTooLong,          // number: the records read of a client base longer than the format allows
     NoGuard,              // path: the working folder; reason: why its lock file cannot be made
@@ -75,6 +79,7 @@ enum class MessageId {
     PendingRestore,      // a restore from a backup that an ended run left half done
     PendingOperation,    // an operation of the program that an ended run left half done
     ProgramLeftover,     // a temporary file of the program's own, left by a write cut short
+    SetAsideFile,        // a member's former file that a restore set aside under a name of the program's
     PackageLink,         // a link named like a package: the program writes no package as a link
     PackageNameInTheWay,
     NotARegularFile,
@@ -131,6 +136,7 @@ enum class MessageId {
     RestoreReplacesOrderFiles, // entry: the order files
     RestoreRemovesOrderFiles,  // entry: the order files
     RestoreChangesNothing,
+    RestoreWillFind,      // details: what the folder's check will find once the archive's files are in place
     RestoreSafetyBackup,  // path: the folder the safety backup goes into
     ArchiveNotAnArchive,  //
     ArchiveDamaged,       // reason: libzip's words

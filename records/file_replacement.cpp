@@ -1,7 +1,10 @@
 #include "records/file_replacement.h"
 
+#include "records/file_names.h"
+#include "records/folder_lock.h"
 #include "records/hash.h"
 #include "records/intent.h"
+#include "records/level_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -93,25 +96,30 @@ StagedFile::StagedFile(const Folder& folder, std::string target, std::string_vie
         best_effort([&] { remove_file(folder_, temporary_); });
         throw;
     }
-    if (!renames_need_closed_files()) {
-        file_.emplace(std::move(file));
-    }
+    // Held open, and so kept from remove_if_abandoned, until the moment it is renamed.
+    file_.emplace(std::move(file));
 }
 
 StagedFile::~StagedFile() {
-    if (!placed_) {
+    if (!placed_ && !left_) {
         file_.reset();
         best_effort([&] { remove_file(folder_, temporary_); });
     }
 }
 
 void StagedFile::place() {
+    if (renames_need_closed_files()) {
+        file_.reset();
+    }
     rename_file(folder_, temporary_, target_);
     placed_ = true;
     file_.reset();
 }
 
 bool StagedFile::place_if_free(std::string target) {
+    if (renames_need_closed_files()) {
+        file_.reset();
+    }
     target_ = std::move(target);
     placed_ = rename_if_free(folder_, temporary_, target_);
     if (placed_) {
@@ -167,8 +175,30 @@ void remove_abandoned_temporaries_in(const Folder& folder, std::string_view rela
     remove_abandoned(folder, relative_folder, temporary_for_any);
 }
 
-messages::Outcome save_file(const std::filesystem::path& target, std::string_view content) {
+bool belongs_to(const Folder& working, const std::filesystem::path& target) {
+    namespace fs = std::filesystem;
+    const fs::path parent = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const auto same = [&](const fs::path& folder) {
+        std::error_code no_such;
+        return fs::equivalent(parent, folder, no_such);
+    };
+    std::string name;
+    try {
+        name = target.filename().string();
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (same(working.root())) {
+        return is_program_file(name) || listing_form(name) == listing_form(kLockFileName) || own_name(name);
+    }
+    return same(working.native(kKeysFolder)) || same(working.native(kClientsFolder));
+}
+
+messages::Outcome save_file(const std::filesystem::path& target, std::string_view content, const Folder* working) {
     const std::string shown = utf8_path(target);
+    if (working && belongs_to(*working, target)) {
+        return messages::Outcome::refused({.id = messages::MessageId::FileOfTheWorkingFolder, .path = shown});
+    }
     const auto place = named_place(target);
     if (!place) {
         return outcome_of(FileError(shown, FileAction::Create, EINVAL, std::generic_category().message(EINVAL)));

@@ -47,13 +47,19 @@ public:
     // when an entry of that name exists.
     bool place_if_free(std::string target);
     bool placed() const { return placed_; }
+    // Leaves the staged file where it is, unplaced, for the next start that an intent record names it to.
+    void leave() {
+        left_ = true;
+        file_.reset();
+    }
 
 private:
     const Folder& folder_;
     std::string target_;
     std::string temporary_;
-    std::optional<File> file_; // open, and so held, until placed (where the system lets an open file be renamed)
+    std::optional<File> file_; // open, and so held, until placed (on Windows, until the moment before the rename)
     bool placed_ = false;
+    bool left_ = false;
 };
 
 // The folder part of a path in the program's form ("" for a file of the working folder itself).
@@ -70,7 +76,14 @@ void replace_file(const Folder& folder, std::string_view relative, std::string_v
 // left removed first. Done; Refused for a target that is a link or not an ordinary file; Failed naming the file by
 // its path as given (UTF-8) and the system's reason. A path whose last component the file layer would read as
 // another name (one holding "\" on POSIX) fails (EINVAL) rather than be written elsewhere. Throws nothing.
-messages::Outcome save_file(const std::filesystem::path& target, std::string_view content);
+// working: the working folder, whose own files (belongs_to) a file named from outside never replaces (Refused).
+messages::Outcome save_file(const std::filesystem::path& target, std::string_view content,
+                            const Folder* working = nullptr);
+
+// Whether a file named from outside is one of the working folder's own: a program file or the lock file in it, a
+// name of the program's own there, or anything in keys or clients. Folders are compared as the system finds them
+// (links followed), so a path that reaches the folder another way is known too.
+bool belongs_to(const Folder& working, const std::filesystem::path& target);
 
 // The folder holding a file the member named, and the file's name in it, as the file layer takes them; nothing
 // for a path without a file name or with one the file layer would read as another one (see save_file).

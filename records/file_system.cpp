@@ -40,12 +40,14 @@ namespace {
 // Atomic: work done in the background calls this layer from a thread of its own while other calls go on.
 std::atomic<int> armed_call = 0;
 std::atomic<int> armed_code = 0;
+std::atomic<bool> armed_on = false; // every call from the armed one on fails
 std::atomic<int> kill_call = 0;
 std::atomic<int> call_count = 0;
 
-void arm(int call, int code, int kill) {
+void arm(int call, int code, int kill, bool on = false) {
     armed_call = call;
     armed_code = code;
+    armed_on = on;
     kill_call = kill;
     call_count = 0;
 }
@@ -56,6 +58,14 @@ Armed::Armed(int call, int code) {
 }
 
 Armed::~Armed() {
+    arm(0, 0, 0);
+}
+
+Failing::Failing(int from_call, int code) {
+    arm(from_call, code, 0, true);
+}
+
+Failing::~Failing() {
     arm(0, 0, 0);
 }
 
@@ -76,7 +86,7 @@ void check(std::string_view path, FileAction action) {
     if (kill_call != 0 && call == kill_call) {
         std::_Exit(kKilledStatus);
     }
-    if (armed_call != 0 && call == armed_call) {
+    if (armed_call != 0 && (call == armed_call || (armed_on && call > armed_call))) {
         throw FileError(std::string(path), action, armed_code, std::system_category().message(armed_code));
     }
 }

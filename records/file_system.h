@@ -93,7 +93,8 @@ public:
     void resize(std::uint64_t length);
     // The file's bytes and length on the disk (not the name: see sync_folder).
     void flush();
-    // Gives this file the permission bits of another ordinary file (POSIX; Windows keeps none).
+    // Gives this file the read, write and execute bits of another ordinary file, never its set-id or sticky bits
+    // (POSIX; Windows keeps none).
     void take_permissions_of(const Folder& folder, std::string_view relative);
     const std::string& path() const { return path_; }
 
@@ -162,6 +163,15 @@ public:
     ~Armed();
     Armed(const Armed&) = delete;
     Armed& operator=(const Armed&) = delete;
+};
+// A disk that fails for good: while a Failing guard lives, every call from the from_call-th on fails, the undoing
+// of what went before included.
+class Failing {
+public:
+    Failing(int from_call, int code);
+    ~Failing();
+    Failing(const Failing&) = delete;
+    Failing& operator=(const Failing&) = delete;
 };
 // The kill mode: while a Killing guard lives, the call-th call ends the process at once with kKilledStatus, before
 // it does anything, as a kill at that moment would: no destructor, no clean-up, no buffer written.

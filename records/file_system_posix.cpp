@@ -329,7 +329,7 @@ void File::take_permissions_of(const Folder& folder, std::string_view relative) 
         }
         fail(relative, FileAction::Lookup, errno);
     }
-    if (S_ISREG(info.st_mode) && ::fchmod(descriptor(handle_), info.st_mode & 07777) != 0) {
+    if (S_ISREG(info.st_mode) && ::fchmod(descriptor(handle_), info.st_mode & 0777) != 0) {
         fail(path_, FileAction::Write, errno);
     }
 }

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -146,14 +147,36 @@ FolderLock FolderLock::try_acquire(const Folder& folder, std::string_view holder
     // flock, not fcntl: an fcntl lock belongs to the process, so a second lock taken in the same process would
     // succeed and a close of any descriptor of the file would drop it. A file system that takes no lock on a
     // folder leaves the lock file to guard alone.
-    if (::flock(folder_fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        return held_elsewhere();
+    bool folder_locked = true;
+    try {
+        // The one call a test can make fail, as a file system that locks no folder does.
+        fault::check(".", FileAction::Open);
+    } catch (const FileError&) {
+        folder_locked = false;
     }
-    const int fd = ::openat(folder_fd, kLockFileName, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) {
-        const int code = errno;
+    if (folder_locked && ::flock(folder_fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            return held_elsewhere();
+        }
+        folder_locked = false;
+    }
+    // A lock file that cannot be opened or locked (a folder or a link in its place, another user's file, a
+    // read-only folder) leaves the folder held all the same where the folder itself is locked.
+    const auto no_lock_file = [&](int code) {
+        if (folder_locked) {
+            return FolderLock(State::Held, -1, folder_fd, 0, {});
+        }
         ::close(folder_fd);
         return FolderLock(State::Unavailable, -1, -1, code, std::system_category().message(code));
+    };
+    const int fd = ::openat(folder_fd, kLockFileName, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        return no_lock_file(errno);
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return no_lock_file(EINVAL);
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int code = errno;
@@ -161,8 +184,7 @@ FolderLock FolderLock::try_acquire(const Folder& folder, std::string_view holder
         if (code == EWOULDBLOCK) {
             return held_elsewhere(); // an earlier version of the program, which locks only the file
         }
-        ::close(folder_fd);
-        return FolderLock(State::Unavailable, -1, -1, code, std::system_category().message(code));
+        return no_lock_file(code);
     }
     // Who holds it, for whoever finds it held; a lock whose line cannot be written still holds.
     const std::string text = lock_text_of(holder);

@@ -26,7 +26,9 @@ public:
     enum class State {
         Held,          // this object holds the folder
         HeldElsewhere, // another process (or another lock object) holds it
-        Unavailable,   // the lock file cannot be made or opened (a read-only folder, for one); nothing is guarded
+        // Neither the folder nor its lock file can be locked (a file system that locks no folder, and a lock file
+        // that cannot be made there); nothing is guarded
+        Unavailable,
     };
 
     // Never waits: a lock held elsewhere is reported at once. holder: who takes it (kWindowHolder or a command's

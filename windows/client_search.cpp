@@ -390,7 +390,7 @@ bool ClientSearch::export_to(const QString& path, exchange::ExportFormat format,
                                              .reason = error.what()});
         return false;
     }
-    if (const auto failed = save_whole_file(path, QByteArray::fromStdString(bytes))) {
+    if (const auto failed = save_whole_file(path, QByteArray::fromStdString(bytes), &folder_)) {
         status_->clear();
         show_message(this, *failed);
         return false;
@@ -478,7 +478,7 @@ bool ClientSearch::save_pdf(const QString& path) {
             return false;
         }
     }
-    if (const auto failed = save_whole_file(path, pdf.data())) {
+    if (const auto failed = save_whole_file(path, pdf.data(), &folder_)) {
         status_->clear();
         show_message(this, *failed);
         return false;

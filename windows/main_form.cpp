@@ -269,6 +269,12 @@ bool MainForm::load(int splash_wait_ms) {
     show_splash(splash_wait_ms);
     show();
     workflow::finish_opening(folder_, plan, opened);
+    if (!opened.go()) {
+        // What an ended run left could not be settled: nothing may be written over it. The member is told why.
+        show_message(this, *opened.stop->message);
+        hide();
+        return false;
+    }
     for (const messages::Outcome& note : opened.notes) {
         if (note.kind == messages::Outcome::Kind::Failed) {
             report(this, note);

@@ -57,8 +57,9 @@ public:
 
     // Start-up: the folder's lock, the splash, the working folders, the recovery of what an ended run left, the
     // scan of the held levels and the first refresh. The program shows the splash for 2000 ms; tests pass 0.
-    // False when another window of the program has the folder open: the member has been told so, nothing was
-    // written and nothing shown, and the program ends. The lock is held while the window lives.
+    // False when another window of the program has the folder open (nothing written, nothing shown), or when what
+    // an ended run left could not be settled (nothing written over it): the member has been told why, and the
+    // program ends. The lock is held while the window lives.
     bool load(int splash_wait_ms);
     // Fed from the application's focus-window changes.
     void focus_changed(FocusKind now);

@@ -191,7 +191,11 @@ QList<ToolSection> MainForm::tool_sections() {
                       const auto* box = profit_calc_->findChild<QLineEdit*>(object_names::calculator::kQuantity);
                       starting = tools::parse_quantity(box->text().toStdString()).value_or(kCalculatorStart);
                   }
-                  open(statistics_, [this, starting] { return new Statistics(starting, this); });
+                  open(statistics_, [this, starting] {
+                      auto* statistics = new Statistics(starting, this);
+                      statistics->set_working_folder(folder_);
+                      return statistics;
+                  });
               }},
              {tr("График баланса"),
               tool_names::kBalanceChart,

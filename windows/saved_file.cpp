@@ -10,10 +10,10 @@
 
 namespace windows {
 
-std::optional<QString> save_whole_file(const QString& path, const QByteArray& bytes) {
+std::optional<QString> save_whole_file(const QString& path, const QByteArray& bytes, const records::Folder* working) {
     const std::filesystem::path target(QDir::toNativeSeparators(path).toStdU16String());
-    const messages::Outcome saved =
-        records::save_file(target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const messages::Outcome saved = records::save_file(
+        target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), working);
     if (saved.message) {
         return message_text(*saved.message);
     }

@@ -7,10 +7,16 @@
 #include <QString>
 #include <optional>
 
+namespace records {
+class Folder;
+}
+
 namespace windows {
 
 // The message naming the file and the system's reason when the file could not be written (the target then stays as
 // it was and no temporary file is left); nothing when it is in place.
-std::optional<QString> save_whole_file(const QString& path, const QByteArray& bytes);
+// working: the working folder, when the window knows it, none of whose own files is replaced.
+std::optional<QString> save_whole_file(const QString& path, const QByteArray& bytes,
+                                       const records::Folder* working = nullptr);
 
 } // namespace windows

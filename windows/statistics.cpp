@@ -494,7 +494,7 @@ bool Statistics::save_image(const QString& path) {
                                .arg(QDir::toNativeSeparators(path), tr("запись PNG не удалась")));
         return false;
     }
-    if (const auto failed = save_whole_file(path, png)) {
+    if (const auto failed = save_whole_file(path, png, working_ ? &*working_ : nullptr)) {
         show_message(this, *failed);
         return false;
     }

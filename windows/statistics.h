@@ -3,12 +3,15 @@
 // its own; the window shows its partial figures as they come and cancels it when closed.
 #pragma once
 
+#include "records/folder.h"
+
 #include "tools/projection.h"
 
 #include <QWidget>
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <thread>
 
 class QAreaSeries;
@@ -36,6 +39,8 @@ public:
 
     // Where "Сохранить изображение" writes without asking; empty (the default): a file dialog asks.
     void set_image_path(const QString& path);
+    // The working folder, none of whose own files a picture saved from here may replace.
+    void set_working_folder(const records::Folder& folder) { working_.emplace(folder); }
     // Both charts side by side as a PNG; a failure is reported naming the file and the reason.
     bool save_image(const QString& path);
     bool running() const { return worker_.joinable(); }
@@ -57,6 +62,7 @@ private:
     std::int64_t starting_;
     std::uint64_t seed_ = 0;
     QString image_path_;
+    std::optional<records::Folder> working_;
     std::shared_ptr<Shared> shared_;
     std::thread worker_;
 

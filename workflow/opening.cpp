@@ -81,7 +81,12 @@ void finish_opening(const records::Folder& folder, const OpeningPlan& plan, Open
         for (const messages::Message& finished : recovered.told) {
             opened.notes.push_back(Outcome::done(finished));
         }
-        if (stopped_by(plan, opened, recovered.failure)) {
+        if (recovered.failure.kind == Outcome::Kind::Failed) {
+            messages::Message unsettled{.id = MessageId::UnsettledOperation, .path = shown_of(folder, plan)};
+            if (recovered.failure.message) {
+                unsettled.details.push_back(*recovered.failure.message);
+            }
+            opened.stop = Outcome::failed(std::move(unsettled));
             return;
         }
     }

@@ -19,14 +19,16 @@ namespace workflow {
 
 struct OpeningPlan {
     std::string holder = records::kWindowHolder; // who takes the lock: the window, or a command by its name
-    std::string shown{};        // the folder as the member named it, for messages; its full path when empty
-    bool take_lock = true;      // false: a command that only reads, and so takes no lock
-    bool make_folders = false;  // keys and clients made where missing
-    bool recover = true;        // finish or undo what an ended run left (a check, which writes nothing, does not)
-    bool unguarded = false;     // go on, told, where no lock can be taken at all (a read-only folder, say)
-    bool go_on_failing = false; // a window goes on after a failure of the file system, which it reports
-    bool check_base = false;    // tell once when the client base is longer than a base may be
-    bool scan = false;          // the held levels, the working level and the own card
+    std::string shown{};       // the folder as the member named it, for messages; its full path when empty
+    bool take_lock = true;     // false: a command that only reads, and so takes no lock
+    bool make_folders = false; // keys and clients made where missing
+    bool recover = true;       // finish or undo what an ended run left (a check, which writes nothing, does not)
+    bool unguarded = false;    // go on, told, where no lock can be taken at all (a read-only folder, say)
+    // A window goes on after a failure of the file system, which it reports; never after a recovery that could not
+    // settle what an ended run left, since whatever it then wrote the next start's recovery would undo or overwrite.
+    bool go_on_failing = false;
+    bool check_base = false; // tell once when the client base is longer than a base may be
+    bool scan = false;       // the held levels, the working level and the own card
 };
 
 struct OpenedFolder {

@@ -154,10 +154,21 @@ void write_order(const Folder& folder, LevelFile& level_file, int working_level,
         level_file.flush();
         staged->place();
     } catch (const FileError&) {
+        // A stamp that cannot be put back keeps the intent record: the next start then finishes the order, so that
+        // the stamp and the order file never disagree.
+        bool undone = true;
         if (stamp_touched) {
-            records::best_effort([&] { level_file.restore(before); });
+            try {
+                level_file.restore(before);
+            } catch (const FileError&) {
+                undone = false;
+            }
         }
-        records::best_effort([&] { records::remove_file(folder, intent); });
+        if (undone) {
+            records::best_effort([&] { records::remove_file(folder, intent); });
+        } else {
+            staged->leave(); // the order file the record names, for the next start to put in place
+        }
         throw;
     }
     // The new name must last before the order is told as done and its record goes: a failure here leaves the

@@ -3,6 +3,7 @@
 #include "workflow/folder_guard.h"
 #include "workflow/import_recovery.h"
 #include "workflow/ordering.h"
+#include "workflow/recovered.h"
 #include "workflow/registration.h"
 #include "workflow/restoring.h"
 
@@ -13,6 +14,7 @@
 #include "records/level_file.h"
 #include "records/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -84,7 +86,7 @@ public:
         // Once every operation is finished or undone, what is left of the program's own is a leftover.
         for (const auto& [sub, entries] : listings(folder_)) {
             for (const Entry& entry : entries) {
-                clean(sub, entry);
+                clean(sub, entry, result);
             }
         }
         for (const std::string& sub : changed_) {
@@ -98,11 +100,29 @@ private:
         changed_.insert(sub);
     }
 
-    // Only the program's own names: anything else, whatever its suffix, is the member's (the check tells it).
-    void clean(const std::string& sub, const Entry& entry) {
-        if ((entry.kind == EntryKind::File || entry.kind == EntryKind::Link) && records::own_name(entry.name)) {
-            remove(path_in(sub, entry.name), sub);
+    // Only the program's own names: anything else, whatever its suffix, is the member's (the check tells it). An old
+    // file a restore set aside, which no record accounts for any more (its record gone or damaged), is kept.
+    void clean(const std::string& sub, const Entry& entry, RecoveryResult& result) {
+        if ((entry.kind != EntryKind::File && entry.kind != EntryKind::Link) || !records::own_name(entry.name)) {
+            return;
         }
+        const std::string path = path_in(sub, entry.name);
+        if (entry.kind == EntryKind::File && ends_with(entry.name, kSetAsideSuffix)) {
+            if (!kept_) {
+                const std::string hex = entry.name.substr(std::string_view(records::kOwnPrefix).size(), 16);
+                kept_.emplace(folder_, "set-aside-" + hex);
+            }
+            const std::string to = kept_->move_in(path);
+            changed_.insert(sub);
+            const std::string run = to.substr(0, to.find('\\', std::string_view(kRecoveredFolder).size() + 1));
+            if (std::none_of(result.told.begin(), result.told.end(), [&](const messages::Message& m) {
+                    return m.id == MessageId::OldFilesKept && m.path == run;
+                })) {
+                result.told.push_back({.id = MessageId::OldFilesKept, .path = run});
+            }
+            return;
+        }
+        remove(path, sub);
     }
 
     void finish(const Intent& intent, RecoveryResult& result) {
@@ -214,10 +234,15 @@ private:
         case Settled::Nothing:
             break;
         }
+        // The record goes once what it names is settled and made to last.
+        for (const std::string& sub : changed_) {
+            records::sync_folder(folder_, sub);
+        }
     }
 
     const Folder& folder_;
     std::set<std::string> changed_;
+    std::optional<RecoveredPlace> kept_;
 };
 
 } // namespace

@@ -76,7 +76,7 @@ records::Intent intent_of(const Registration& r) {
 }
 
 // The writes in their durable order. A failure undoes what was done and goes on as the error; the intent record
-// goes last, so that a package whose removal failed is still named by it.
+// goes last, and only once everything is undone, so that a package whose removal failed is still named by it.
 // A base that is not there yet is made only after the package, so that an ended run leaves neither.
 void write_registration(const Folder& folder, std::optional<ClientBase>& base, const Registration& r) {
     const std::string intent = [&] {
@@ -101,14 +101,26 @@ void write_registration(const Folder& folder, std::optional<ClientBase>& base, c
             records::sync_folder(folder, ""); // base.lvk may be new: its name must last too
         }
     } catch (const FileError&) {
-        // The record goes before the package, so that no record is ever left pointing at a missing package.
+        // The record goes before the package, so that no record is ever left pointing at a missing package. An undo
+        // that fails stops the undoing and keeps the intent record, which then has the next start finish what is
+        // left: the package and its record, one for one.
+        bool undone = true;
+        const auto undo = [&](auto&& step) {
+            try {
+                step();
+            } catch (const FileError&) {
+                undone = false;
+            }
+        };
         if (appended) {
-            records::best_effort([&] { base->take_back(r.slot); });
+            undo([&] { base->take_back(r.slot); });
         }
-        if (created) {
-            records::best_effort([&] { records::remove_file(folder, r.path); });
+        if (created && undone) {
+            undo([&] { records::remove_file(folder, r.path); });
         }
-        records::best_effort([&] { records::remove_file(folder, intent); });
+        if (undone) {
+            records::best_effort([&] { records::remove_file(folder, intent); });
+        }
         throw;
     }
     // Done either way: a record left behind makes the next start say once more that the package is ready.

@@ -2,6 +2,7 @@
 
 #include "records/file_names.h"
 #include "records/file_replacement.h"
+#include "records/hash.h"
 
 #include <algorithm>
 #include <charconv>
@@ -16,14 +17,16 @@ using records::Folder;
 
 namespace {
 
-// The record's list: "new <temporary name> <target> <size>" and "old <aside name> <path>", a line each; program
-// paths hold no space, and the names beside them are the program's own.
+// The record's list: "new <temporary name> <target> <size> <hash>" and "old <aside name> <path>", a line each;
+// program paths hold no space, and the names beside them are the program's own. The hash (records/hash.h) tells a
+// new file from the old one of the same size wherever either stands.
 constexpr const char* kFilesField = "files";
 
 struct Staged {
     std::string target;    // the program's form
     std::string temporary; // beside it, in its folder
     std::uint64_t size = 0;
+    std::string hash; // 16 hex digits
 };
 
 struct Aside {
@@ -44,7 +47,7 @@ std::string beside(const std::string& path, const std::string& name) {
 std::string encode(const Plan& plan) {
     std::string text;
     for (const Staged& file : plan.staged) {
-        text += "new " + file.temporary + " " + file.target + " " + std::to_string(file.size) + "\n";
+        text += "new " + file.temporary + " " + file.target + " " + std::to_string(file.size) + " " + file.hash + "\n";
     }
     for (const Aside& file : plan.asides) {
         text += "old " + file.aside + " " + file.path + "\n";
@@ -52,8 +55,29 @@ std::string encode(const Plan& plan) {
     return text;
 }
 
+std::vector<std::string_view> words_of(std::string_view line) {
+    std::vector<std::string_view> words;
+    while (!line.empty()) {
+        const std::size_t space = std::min(line.find(' '), line.size());
+        words.push_back(line.substr(0, space));
+        line.remove_prefix(std::min(space + 1, line.size()));
+    }
+    return words;
+}
+
+std::optional<Staged> staged_of(const std::vector<std::string_view>& words) {
+    std::uint64_t size = 0;
+    const auto [at, error] = std::from_chars(words[3].data(), words[3].data() + words[3].size(), size);
+    if (error != std::errc() || at != words[3].data() + words[3].size() || words[4].size() != 16 ||
+        words[4].find_first_not_of("0123456789abcdef") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return Staged{std::string(words[2]), std::string(words[1]), size, std::string(words[4])};
+}
+
 // What a record lists, or nothing when a line is not one of ours (a temporary name not the program's own, a path
-// that is not a program file): such a record is not acted on.
+// that is not a program file) or when it lists no new file, which a restore always brings: such a record is not
+// acted on.
 std::optional<Plan> decode(const records::Intent& intent) {
     const std::string* text = intent.find(kFilesField);
     if (!text) {
@@ -66,43 +90,45 @@ std::optional<Plan> decode(const records::Intent& intent) {
         if (end == std::string_view::npos) {
             return std::nullopt;
         }
-        std::vector<std::string_view> words;
-        for (std::string_view line = rest.substr(0, end); !line.empty();) {
-            const std::size_t space = std::min(line.find(' '), line.size());
-            words.push_back(line.substr(0, space));
-            line.remove_prefix(std::min(space + 1, line.size()));
-        }
+        const std::vector<std::string_view> words = words_of(rest.substr(0, end));
         rest.remove_prefix(end + 1);
         if (words.size() < 3 || !records::own_name(words[1]) || words[1].find_first_of("\\/") != std::string::npos ||
             !records::is_program_file(words[2])) {
             return std::nullopt;
         }
-        if (words[0] == "new" && words.size() == 4) {
-            std::uint64_t size = 0;
-            const auto [at, error] = std::from_chars(words[3].data(), words[3].data() + words[3].size(), size);
-            if (error != std::errc() || at != words[3].data() + words[3].size()) {
+        if (words[0] == "new" && words.size() == 5) {
+            auto staged = staged_of(words);
+            if (!staged) {
                 return std::nullopt;
             }
-            plan.staged.push_back({std::string(words[2]), std::string(words[1]), size});
+            plan.staged.push_back(std::move(*staged));
         } else if (words[0] == "old" && words.size() == 3) {
             plan.asides.push_back({std::string(words[2]), std::string(words[1])});
         } else {
             return std::nullopt;
         }
     }
+    if (plan.staged.empty()) {
+        return std::nullopt;
+    }
     return plan;
 }
 
-// An ordinary file of that size at that path.
-bool holds(const Folder& folder, const std::string& path, std::uint64_t size) {
-    if (records::entry_kind(folder, path) != EntryKind::File) {
-        return false;
-    }
-    return records::File::open(folder, path, records::OpenMode::ReadOnly).size() == size;
+std::string hash_of(std::string_view bytes) {
+    return records::hex_digits(records::fnv1a_64(bytes));
 }
 
 bool is_file(const Folder& folder, const std::string& path) {
     return records::entry_kind(folder, path) == EntryKind::File;
+}
+
+// An ordinary file at that path holding exactly the new file.
+bool holds(const Folder& folder, const std::string& path, const Staged& file) {
+    if (!is_file(folder, path)) {
+        return false;
+    }
+    const auto bytes = records::read_bounded(folder, path, file.size);
+    return bytes && bytes->size() == file.size && hash_of(*bytes) == file.hash;
 }
 
 // The folders of the paths, each once, the working folder last (its record names the others' files).
@@ -135,14 +161,10 @@ public:
     enum class Where { Staged, Placed, Gone };
 
     Where where(const Staged& file) const {
-        if (holds(folder_, beside(file.target, file.temporary), file.size)) {
+        if (holds(folder_, beside(file.target, file.temporary), file)) {
             return Where::Staged;
         }
-        // In place only once its old file (if it had one) is aside: otherwise what stands there is the old file.
-        const auto old = std::find_if(plan_.asides.begin(), plan_.asides.end(),
-                                      [&](const Aside& a) { return a.path == file.target; });
-        const bool old_aside = old == plan_.asides.end() || is_file(folder_, beside(old->path, old->aside));
-        return old_aside && holds(folder_, file.target, file.size) ? Where::Placed : Where::Gone;
+        return holds(folder_, file.target, file) ? Where::Placed : Where::Gone;
     }
 
     bool finishable() const {
@@ -150,16 +172,25 @@ public:
                             [&](const Staged& file) { return where(file) == Where::Gone; });
     }
 
+    // Every old file aside (but where its new one is already in place), every new one in place, made to last, and
+    // the old ones removed: the safety backup made before the record was written holds them.
     void finish() {
+        std::set<std::string> placed;
+        for (const Staged& file : plan_.staged) {
+            if (where(file) == Where::Placed) {
+                placed.insert(file.target);
+            }
+        }
         for (const Aside& file : plan_.asides) {
             const std::string aside = beside(file.path, file.aside);
-            if (!is_file(folder_, aside) && is_file(folder_, file.path)) {
+            if (!placed.count(file.path) && !is_file(folder_, aside) && is_file(folder_, file.path)) {
                 rename(file.path, aside);
             }
         }
+        sync_changed();
         for (const Staged& file : plan_.staged) {
             const std::string temporary = beside(file.target, file.temporary);
-            if (holds(folder_, temporary, file.size)) {
+            if (holds(folder_, temporary, file)) {
                 rename(temporary, file.target);
             }
         }
@@ -187,6 +218,8 @@ public:
         }
     }
 
+    bool acted() const { return acted_; }
+
 private:
     bool had_old(const std::string& path) const {
         return std::any_of(plan_.asides.begin(), plan_.asides.end(), [&](const Aside& a) { return a.path == path; });
@@ -212,24 +245,33 @@ private:
         }
     }
 
-public:
-    bool acted() const { return acted_; }
-
-private:
     const Folder& folder_;
     const Plan& plan_;
     std::set<std::string>& changed_;
     bool acted_ = false;
 };
 
-} // namespace
+// Nothing is renamed over or away from an entry that is not an ordinary file: a link stays the member's.
+void refuse_what_is_no_file(const Folder& folder, const std::vector<std::string>& old_files,
+                            const std::vector<NewProgramFile>& wanted) {
+    std::vector<std::string> touched = old_files;
+    for (const NewProgramFile& file : wanted) {
+        touched.push_back(file.path);
+    }
+    for (const std::string& path : touched) {
+        if (const auto kind = records::entry_kind(folder, path); kind && *kind != EntryKind::File) {
+            throw FileError::refused(path, records::FileAction::Write,
+                                     *kind == EntryKind::Link ? records::Obstacle::Link : records::Obstacle::NotAFile);
+        }
+    }
+}
 
-void replace_program_files(const Folder& folder, const std::vector<std::string>& old_files,
-                           const std::vector<NewProgramFile>& wanted) {
-    Plan plan;
+// Steps 1 and 2: the new files staged and the record written, each made to last; on a failure, nothing of them
+// is left. Returns the record's path.
+std::string stage(const Folder& folder, const std::vector<std::string>& old_files,
+                  const std::vector<NewProgramFile>& wanted, Plan& plan) {
     std::vector<std::string> made_folders;
     std::string intent;
-    // 1. The new files staged, made to last.
     try {
         for (const char* sub : {"keys", "clients"}) {
             const std::string prefix = std::string(sub) + "\\";
@@ -240,31 +282,20 @@ void replace_program_files(const Folder& folder, const std::vector<std::string>&
                 made_folders.push_back(sub);
             }
         }
-        // Nothing is renamed over or away from an entry that is not an ordinary file: a link stays the member's.
-        std::vector<std::string> touched = old_files;
-        for (const NewProgramFile& file : wanted) {
-            touched.push_back(file.path);
-        }
-        for (const std::string& path : touched) {
-            if (const auto kind = records::entry_kind(folder, path); kind && *kind != EntryKind::File) {
-                throw FileError::refused(path, records::FileAction::Write,
-                                         *kind == EntryKind::Link ? records::Obstacle::Link
-                                                                  : records::Obstacle::NotAFile);
-            }
-        }
+        refuse_what_is_no_file(folder, old_files, wanted);
         for (const NewProgramFile& file : wanted) {
             records::File staged = records::File::create_temporary(folder, records::folder_of(file.path), ".tmp");
             const std::string path = staged.path();
-            plan.staged.push_back({file.path, path.substr(path.find_last_of('\\') + 1), file.bytes->size()});
+            plan.staged.push_back(
+                {file.path, path.substr(path.find_last_of('\\') + 1), file.bytes->size(), hash_of(*file.bytes)});
             staged.write_at(0, file.bytes->data(), file.bytes->size());
             staged.take_permissions_of(folder, file.path);
             staged.flush();
         }
         for (const std::string& path : old_files) {
-            plan.asides.push_back({path, records::unpredictable_own_name(".old")});
+            plan.asides.push_back({path, records::unpredictable_own_name(kSetAsideSuffix)});
         }
         sync_all(folder, plan);
-        // 2. The point from which the next start settles it.
         records::Intent record;
         record.fields[records::kOperationField] = records::kRestoreOperation;
         record.fields[kFilesField] = encode(plan);
@@ -282,6 +313,38 @@ void replace_program_files(const Folder& folder, const std::vector<std::string>&
         }
         throw;
     }
+    return intent;
+}
+
+// The undoing of step 3 after a failure, in the reverse order; a step that fails stops it and leaves the record,
+// and the next start settles the rest.
+void undo_placing(const Folder& folder, const Plan& plan, std::size_t aside, std::size_t placed,
+                  const std::string& intent) {
+    try {
+        for (std::size_t i = placed; i-- > 0;) {
+            const Staged& file = plan.staged[i];
+            records::rename_file(folder, file.target, beside(file.target, file.temporary));
+        }
+        for (std::size_t i = aside; i-- > 0;) {
+            const Aside& file = plan.asides[i];
+            records::rename_file(folder, beside(file.path, file.aside), file.path);
+        }
+        sync_all(folder, plan);
+        for (const Staged& file : plan.staged) {
+            records::remove_file(folder, beside(file.target, file.temporary));
+        }
+        records::remove_file(folder, intent);
+        sync_all(folder, plan);
+    } catch (const FileError&) {
+    }
+}
+
+} // namespace
+
+void replace_program_files(const Folder& folder, const std::vector<std::string>& old_files,
+                           const std::vector<NewProgramFile>& wanted) {
+    Plan plan;
+    const std::string intent = stage(folder, old_files, wanted, plan);
     // 3. The old files aside, then the new ones in place, each step made to last.
     std::size_t aside = 0, placed = 0;
     try {
@@ -296,36 +359,18 @@ void replace_program_files(const Folder& folder, const std::vector<std::string>&
         }
         sync_all(folder, plan);
     } catch (const FileError&) {
-        // Undone in the reverse order; a step that fails leaves the record, and the next start settles the rest.
-        try {
-            for (std::size_t i = placed; i-- > 0;) {
-                const Staged& file = plan.staged[i];
-                records::rename_file(folder, file.target, beside(file.target, file.temporary));
-            }
-            for (std::size_t i = aside; i-- > 0;) {
-                const Aside& file = plan.asides[i];
-                records::rename_file(folder, beside(file.path, file.aside), file.path);
-            }
-            sync_all(folder, plan);
-            for (const Staged& file : plan.staged) {
-                records::remove_file(folder, beside(file.target, file.temporary));
-            }
-            records::remove_file(folder, intent);
-            sync_all(folder, plan);
-        } catch (const FileError&) {
-        }
+        undo_placing(folder, plan, aside, placed, intent);
         throw;
     }
-    // 4. Done: the record goes first, so that what is left aside is only a leftover of the program's own, which the
-    // next start removes if this run does not. A record that cannot be removed leaves the finishing to the next
-    // start, which then finds every new file in place.
+    // 4. Done: the old files go, then the record. A failure leaves the rest, and the record, to the next start,
+    // which finds every new file in place and finishes the removal.
     try {
-        records::remove_file(folder, intent);
-        records::sync_folder(folder, "");
         for (const Aside& file : plan.asides) {
             records::remove_file(folder, beside(file.path, file.aside));
         }
         sync_all(folder, plan);
+        records::remove_file(folder, intent);
+        records::sync_folder(folder, "");
     } catch (const FileError&) {
     }
 }

@@ -9,8 +9,8 @@
 //      moved aside to; it is synced: from here on the operation is settled forward or back, never left between;
 //   3. every old program file is moved aside, the folders synced; every new file is renamed over its target, the
 //      folders synced;
-//   4. the intent record is removed and the working folder synced, then the old files moved aside are removed (from
-//      here on they are only the program's leftovers, which the next start removes) and the folders synced.
+//   4. the old files moved aside are removed (the safety backup, made before any of this, holds them), the folders
+//      synced, then the intent record removed and the working folder synced.
 // A failing call in 1 removes what 1 made; in 3 it undoes 3 (each new file back under its temporary name, each old
 // one back in place) and then removes the new files and the record. Whatever ends the run, the next start finishes
 // the operation when every new file is still whole, under its temporary name or in place, and otherwise puts back
@@ -38,9 +38,15 @@ void replace_program_files(const records::Folder& folder, const std::vector<std:
                            const std::vector<NewProgramFile>& wanted);
 
 // The recovery's part: finishes or undoes the operation a restore's intent record describes, by the names it lists
-// only. Adds the folders whose names it changed to changed (for the caller to sync).
+// only, telling each new file from an old one by its hash; the caller then removes the record. A record that lists
+// no new file is none of the program's and is not acted on. Adds the folders whose names it changed to changed (for
+// the caller to sync).
 enum class Settled { Nothing, Finished, Undone };
 Settled settle_replacement(const records::Folder& folder, const records::Intent& intent,
                            std::set<std::string>& changed);
+
+// The suffix of the names old files are set aside under: a file of the program's own named so that no record
+// accounts for any more (its record damaged) holds a member's old file, and is kept, never removed.
+inline constexpr const char* kSetAsideSuffix = ".old";
 
 } // namespace workflow

@@ -68,7 +68,7 @@ int run(Context& context, const Arguments& arguments) {
         context.console.out() << bytes;
         return kDone;
     }
-    return context.console.report(write_named_file(*target, bytes));
+    return context.console.report(write_named_file(*target, bytes, context.folder));
 }
 
 } // namespace

@@ -127,7 +127,8 @@ const SizeCase kSizes[] = {
     {"keys/key1.lvk", kMaxLevelFileBytes + 1, false},
     {"clients/key3_999.lvk", kMaxLevelFileBytes + 1, false},
     {"base.lvk", kMaxClientBaseBytes, true},
-    {"base.lvk", kMaxClientBaseBytes + 1, false},
+    {"base.lvk", kMaxClientBaseBytes + 1, true}, // damaged, and kept whole
+    {"base.lvk", kMaxBackedUpBaseBytes + 1, false},
     {"level4.txt", kMaxOrderFileBytes + 1, false},
 };
 

@@ -77,16 +77,6 @@ std::vector<UnsoundCase> unsound_cases() {
          {{"keys/key1.lvk", level, 0}, {"base.lvk", random_bytes(3 * 176), 0}},
          MessageId::RecordNumberWrong,
          "base.lvk"},
-        {"packages but no base",
-         {{"keys/key1.lvk", level, 0}, {"clients/key1_1.lvk", package(), 0}},
-         MessageId::PackagesWithoutBase,
-         "base.lvk"},
-        {"a record whose package is not there",
-         {{"keys/key1.lvk", level, 0},
-          {"clients/key1_1.lvk", package(), 0},
-          {"base.lvk", record_bytes(1, 1, 1, "c1") + record_bytes(2, 1, 2, "c2"), 0}},
-         MessageId::RecordWithoutPackage,
-         "base.lvk"},
     };
 }
 
@@ -114,6 +104,52 @@ TEST_P(UnsoundArchives, AreRefusedBeforeAnythingIsAskedOrWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnsoundArchives, ::testing::ValuesIn(unsound_cases()));
+
+// What the check would report of the files as a set is told with the question, not refused: a folder with such a
+// problem is the member's to decide about, and its backups must stay restorable.
+TEST(ArchivesOfFoldersWithProblems, AreRestoredAfterTheQuestionSaysWhatTheCheckWillFind) {
+    const std::string level = level_file_bytes(sample_chain("m"), 9);
+    const struct {
+        const char* what;
+        std::vector<archive::Member> files;
+        MessageId found;
+        const char* file;
+    } cases[] = {
+        {"packages but no base",
+         {{"keys/key1.lvk", level, 0}, {"clients/key1_1.lvk", package(), 0}},
+         MessageId::PackagesWithoutBase,
+         "base.lvk"},
+        {"a record whose package is not there",
+         {{"keys/key1.lvk", level, 0},
+          {"clients/key1_1.lvk", package(), 0},
+          {"base.lvk", record_bytes(1, 1, 1, "c1") + record_bytes(2, 1, 2, "c2"), 0}},
+         MessageId::RecordWithoutPackage,
+         "base.lvk"},
+        {"a package no record names",
+         {{"keys/key1.lvk", level, 0},
+          {"clients/key1_1.lvk", package(), 0},
+          {"clients/key1_2.lvk", package(), 0},
+          {"base.lvk", record_bytes(1, 1, 1, "c1"), 0}},
+         MessageId::PackageWithoutRecord,
+         "clients\\key1_2.lvk"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder work, place;
+        lay_down(work, state_a());
+        place.write("in.zip", archive::write_zip(c.files));
+        const RestorePlan plan = plan_restore(work.folder(), place.native("in.zip"), place.native("safety"));
+        ASSERT_TRUE(plan.ok());
+        const auto told = std::find_if(plan.changes.begin(), plan.changes.end(),
+                                       [](const messages::Message& m) { return m.id == MessageId::RestoreWillFind; });
+        ASSERT_NE(told, plan.changes.end());
+        ASSERT_EQ(told->details.size(), 1u);
+        EXPECT_EQ(told->details.front().id, c.found);
+        EXPECT_EQ(told->details.front().path, c.file);
+        EXPECT_EQ(plan.changes.back().id, MessageId::RestoreSafetyBackup) << "the safety backup's folder last";
+        ASSERT_TRUE(restore_backup(work.folder(), plan, place.native("safety"), kNow).ok());
+    }
+}
 
 TEST(SmallerArchives, SayWhatTheRestoreTakesAwayBeforeItDoes) {
     TempFolder work, place;
@@ -148,4 +184,38 @@ TEST(SmallerArchives, AnArchiveLikeTheFolderChangesNothingAndSaysSo) {
     ASSERT_TRUE(plan.ok());
     ASSERT_EQ(plan.changes.size(), 2u);
     EXPECT_EQ(plan.changes.front().id, MessageId::RestoreChangesNothing);
+}
+
+// A folder whose base is longer than a base may be (the damage the check reports): a restore over it says how many
+// records the base holds now, keeps the whole of it in the safety backup, and goes through.
+TEST(DamagedFolders, AreRestoredOverTheirWholeBaseKeptInTheSafetyBackup) {
+    TempFolder work, place;
+    lay_down(work, state_a());
+    ASSERT_TRUE(make_backup_file(work.folder(), place.native("sound.zip")).ok());
+    std::string long_base;
+    for (std::int16_t n = 1; n <= 5; ++n) {
+        long_base += record_bytes(n, 1, n, "c" + std::to_string(n));
+    }
+    long_base.resize((records::kMaxClients + 1) * records::kClientRecord, 'x');
+    work.write("base.lvk", long_base);
+    const RestorePlan plan = plan_restore(work.folder(), place.native("sound.zip"), place.native("safety"));
+    ASSERT_TRUE(plan.ok());
+    const auto base = std::find_if(plan.changes.begin(), plan.changes.end(),
+                                   [](const messages::Message& m) { return m.id == MessageId::RestoreReplacesBase; });
+    ASSERT_NE(base, plan.changes.end());
+    EXPECT_EQ(base->number, records::kMaxClients + 1);
+    EXPECT_EQ(base->entry, "2");
+    const RestoreResult restored = restore_backup(work.folder(), plan, place.native("safety"), kNow);
+    ASSERT_TRUE(restored.ok()) << (restored.error ? restored.error->reason : "");
+    EXPECT_EQ(program_files(work), state_a());
+    const ArchiveContents safety = read_backup_archive(restored.safety_backup);
+    ASSERT_TRUE(safety.ok());
+    const auto kept = std::find_if(safety.files.begin(), safety.files.end(),
+                                   [](const archive::Member& m) { return m.name == "base.lvk"; });
+    ASSERT_NE(kept, safety.files.end());
+    EXPECT_EQ(kept->bytes, long_base) << "the damaged base kept whole";
+    // As damaged as it is, it is not restored itself.
+    const RestorePlan back = plan_restore(work.folder(), restored.safety_backup, place.native("safety"));
+    ASSERT_FALSE(back.ok());
+    EXPECT_EQ(back.error->kind, ErrorKind::Unsound);
 }

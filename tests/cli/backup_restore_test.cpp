@@ -241,3 +241,31 @@ TEST_F(OutputTargets, ABackupAndARestoreInTheSameSecondBothWork) {
 }
 
 } // namespace
+
+namespace {
+
+// Nothing named from outside replaces a file of the working folder: an export or a backup named like one of its
+// program files, or put in keys or clients, reached by any path, is refused and the file stays.
+TEST_F(OutputTargets, NeverReplaceTheWorkingFoldersOwnFiles) {
+    const auto before = work.snapshot();
+    const std::string root = work.folder().root().string();
+    TempFolder elsewhere;
+    std::filesystem::create_symlink(work.folder().root(), elsewhere.native("same"));
+    for (const std::string& target : {root + "/base.lvk", root + "/keys/key1.lvk", root + "/clients/new.csv",
+                                      root + "/level2.txt", elsewhere.native("same").string() + "/base.lvk"}) {
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"export", "--format", "csv", "-o", target}, {"backup", "-o", target}}) {
+            SCOPED_TRACE(args[0] + " -o " + target);
+            const CliRun run = run_in(work, args, {.env = env});
+            EXPECT_EQ(run.status, 1) << run.err;
+            EXPECT_EQ(run.err, words({.id = MessageId::FileOfTheWorkingFolder, .path = target}) + "\n");
+        }
+    }
+    auto now = work.snapshot();
+    now.erase(records::kLockFileName);
+    auto was = before;
+    was.erase(records::kLockFileName);
+    EXPECT_EQ(now, was);
+}
+
+} // namespace

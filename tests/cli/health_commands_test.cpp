@@ -246,24 +246,22 @@ TEST_F(HealthCommand, NeitherChecksNorRepairsAFolderAWindowHolds) {
     EXPECT_EQ(inventory(t), before);
 }
 
-TEST_F(HealthCommand, AFolderWhoseLockCannotBeTakenIsCheckedUnguardedButNotRepaired) {
+// The folder itself holds the lock: with a link in the lock file's place, the check and the repair run guarded,
+// the check tells the link, and the repair moves it out of the way, never following it.
+TEST_F(HealthCommand, ALinkInTheLockFilesPlaceIsToldAndMovedAway) {
     lay("names like earlier versions' temporary files: the member's");
-    // O_NOFOLLOW: a link in the lock file's place cannot be opened, as a lock file in a read-only folder cannot be
-    // made (and root, who runs these tests in containers, writes into read-only folders).
     fs::create_symlink("elsewhere", t.native(records::kLockFileName));
-    const Inventory before = inventory(t);
-    const std::string folder = t.folder().root().string();
-    const std::string reason = std::system_category().message(ELOOP);
+    std::vector<Problem> expected = row_named("names like earlier versions' temporary files: the member's").problems;
+    expected.insert(expected.begin(), {{.id = MessageId::NotARegularFile, .path = records::kLockFileName}, Fix::Move});
     const CliRun checked = run_in(t, {"check"});
     EXPECT_EQ(checked.status, 1);
-    EXPECT_EQ(checked.out, lines_of(row_named("names like earlier versions' temporary files: the member's").problems));
-    EXPECT_EQ(checked.err, words({.id = MessageId::CheckUnguarded, .path = folder, .reason = reason}) + "\n");
+    EXPECT_EQ(checked.out, lines_of(expected));
+    EXPECT_EQ(checked.err, "");
     const CliRun repaired = run_in(t, {"repair", "--yes"});
-    EXPECT_EQ(repaired.status, 2);
-    EXPECT_EQ(repaired.out, "");
-    EXPECT_EQ(repaired.err, words({.id = MessageId::CannotLockFolder, .path = folder, .reason = reason}) + "\n");
-    EXPECT_EQ(inventory(t), before);
+    EXPECT_EQ(repaired.status, 0) << repaired.err;
     EXPECT_FALSE(t.exists("elsewhere"));
+    EXPECT_EQ(run_in(t, {"check"}).out, "");
+    EXPECT_TRUE(fs::is_regular_file(t.native(records::kLockFileName))) << "made again where it belongs";
 }
 
 // --- repair -------------------------------------------------------------------------------------------------------

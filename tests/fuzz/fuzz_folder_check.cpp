@@ -4,8 +4,8 @@
 #include "fuzz_support.h"
 
 #include "health/check.h"
-#include "health/recovered.h"
 #include "health/repair.h"
+#include "workflow/recovered.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -36,6 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     (void)health::repair_folder(fuzzing::folder(), 46378.5, [](const health::Problem&) { return true; });
     std::error_code ignored;
-    std::filesystem::remove_all(fuzzing::folder().native(health::kRecoveredFolder), ignored);
+    std::filesystem::remove_all(fuzzing::folder().native(workflow::kRecoveredFolder), ignored);
     return 0;
 }

@@ -117,9 +117,19 @@ TEST(FolderLock, ALinkUnderTheLockFileNameIsNotFollowed) {
     TempFolder t;
     TempFolder outside;
     std::filesystem::create_symlink(outside.native("target"), t.native(kLockFileName));
-    const auto lock = FolderLock::try_acquire(t.folder(), records::kWindowHolder);
-    EXPECT_EQ(lock.state(), FolderLock::State::Unavailable);
-    EXPECT_FALSE(lock.reason().empty());
+    {
+        // The folder itself is locked all the same.
+        const auto lock = FolderLock::try_acquire(t.folder(), records::kWindowHolder);
+        EXPECT_EQ(lock.state(), FolderLock::State::Held);
+        EXPECT_EQ(FolderLock::try_acquire(t.folder(), "register").state(), FolderLock::State::HeldElsewhere);
+    }
+    {
+        // Where the folder cannot be locked either, nothing is guarded, and that is said.
+        const fault::Armed no_folder_lock(1, ENOLCK);
+        const auto lock = FolderLock::try_acquire(t.folder(), records::kWindowHolder);
+        EXPECT_EQ(lock.state(), FolderLock::State::Unavailable);
+        EXPECT_FALSE(lock.reason().empty());
+    }
     EXPECT_TRUE(outside.snapshot().empty()) << "nothing may be created through the link";
 }
 

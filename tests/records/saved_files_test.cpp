@@ -80,6 +80,16 @@ TEST(SavedFiles, KeepThePermissionBitsOfTheFileTheyReplace) {
               fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST(SavedFiles, NeverCarryASetIdBitOver) {
+    TempFolder t;
+    t.write("tool", "old");
+    ASSERT_EQ(::chmod(t.native("tool").c_str(), 04700), 0);
+    ASSERT_TRUE(save_file(t.native("tool"), "new").succeeded());
+    struct stat info {};
+    ASSERT_EQ(::stat(t.native("tool").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+}
+
 TEST(SavedFiles, TouchNothingBesideTheTargetButWhatKilledWritesToItLeft) {
     TempFolder t;
     const std::string other_tag = leftover_for("other.csv");

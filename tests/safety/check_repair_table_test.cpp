@@ -105,12 +105,19 @@ INSTANTIATE_TEST_SUITE_P(EveryOperation, CheckThenRepair, ::testing::ValuesIn(ma
                              return crash_testing::test_name(info.param.name);
                          });
 
-// The repair itself killed at each of its calls, over a restore killed half way: what the repair and the kill
-// leave is settled by the next check and repair as well.
+// The repair itself killed at each of its calls, over a restore killed once its record was written, which the
+// repair's opening settles first: what the repair and the kill leave is settled by the next check and repair.
 TEST(CheckThenRepair, ARepairKilledInTurnLeavesNoWorse) {
     const Operation& restore = tool_operations().back();
     const Trial trial = measure(restore);
-    const int half = trial.calls / 2;
+    int half = 0;
+    for (int k = trial.calls; k > 0 && half == 0; --k) {
+        TempFolder t;
+        if (kill_at(restore, k, t) && holds_intent(t)) {
+            half = k;
+        }
+    }
+    ASSERT_GT(half, 0);
     int repair_calls = 0;
     {
         TempFolder t;
@@ -126,8 +133,8 @@ TEST(CheckThenRepair, ARepairKilledInTurnLeavesNoWorse) {
     ASSERT_GT(repair_calls, 0);
     Tally tally;
     for (int j = 1; j <= repair_calls; ++j) {
-        const std::string where = "restore killed at call " + std::to_string(half) + ", its repair at call " +
-                                  std::to_string(j);
+        const std::string where =
+            "restore killed at call " + std::to_string(half) + ", its repair at call " + std::to_string(j);
         TempFolder t;
         ASSERT_TRUE(kill_at(restore, half, t));
         in_child([&] {

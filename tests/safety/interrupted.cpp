@@ -3,6 +3,7 @@
 #include "backups/backup.h"
 #include "backups/restore.h"
 #include "records/file_system.h"
+#include "records/intent.h"
 #include "workflow/registration.h"
 #include "workflow/startup.h"
 
@@ -19,7 +20,8 @@ constexpr double kNow = 46378.5;
 
 void member(TempFolder& t, Session& s, int clients) {
     for (int n : {1, 2}) {
-        t.write("keys/key" + std::to_string(n) + ".lvk", testing_support::level_file_bytes(testing_support::sample_chain("m"), 9));
+        t.write("keys/key" + std::to_string(n) + ".lvk",
+                testing_support::level_file_bytes(testing_support::sample_chain("m"), 9));
     }
     t.make_dirs("clients");
     workflow::startup_scan(t.folder(), s);
@@ -107,6 +109,15 @@ bool kill_at(const Operation& operation, int k, TempFolder& t) {
                const records::fault::Killing killing(k);
                operation.run(t, s);
            }) == records::fault::kKilledStatus;
+}
+
+bool holds_intent(const TempFolder& t) {
+    for (const auto& [path, bytes] : t.snapshot()) {
+        if (path.ends_with(records::kIntentSuffix) && records::decode_intent(bytes)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<std::string> inconsistencies(const TempFolder& t, const Trial& trial) {

@@ -30,6 +30,9 @@ struct Trial {
     int calls = 0;         // the calls of the file layer it makes
 };
 
+// Whether an operation's whole intent record lies in the folder: what a kill left to settle.
+bool holds_intent(const TempFolder& t);
+
 // What is wrong with the folder after whatever came next (crash_testing::inconsistencies): as before or as after
 // the operation, or after a whole prefix of an import, whole.
 std::vector<std::string> inconsistencies(const TempFolder& t, const Trial& trial);

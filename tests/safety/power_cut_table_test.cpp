@@ -81,3 +81,41 @@ INSTANTIATE_TEST_SUITE_P(Tools, ToolTables, ::testing::ValuesIn(tool_operations(
                          [](const ::testing::TestParamInfo<Operation>& info) {
                              return crash_testing::test_name(info.param.name);
                          });
+
+// A disk that fails for good from a call on, the undoing of what went before failing too: the operation tells a
+// failure (or was done before), and once the disk is back the next start leaves the folder as before or as after
+// (a whole prefix, for an import), whole. An undo that could not be made keeps the record that lets the start
+// finish instead.
+class FailingDisk : public ::testing::TestWithParam<Operation> {};
+
+TEST_P(FailingDisk, FromAnyCallOnLeavesWhatTheNextStartSettles) {
+    const Operation& operation = GetParam();
+    const Trial trial = measure(operation);
+    int inconsistent = 0, as_before = 0, as_after = 0;
+    for (int k = 1; k <= trial.calls; ++k) {
+        TempFolder t;
+        workflow::Session s;
+        operation.prepare(t, s);
+        {
+            const records::fault::Failing failing(k, EIO);
+            operation.run(t, s);
+        }
+        crash_testing::start_up(t.folder());
+        const auto wrong = inconsistencies(t, trial);
+        for (const auto& problem : wrong) {
+            ADD_FAILURE() << operation.name << ", the disk failing from call " << k << " on: " << problem;
+        }
+        inconsistent += wrong.empty() ? 0 : 1;
+        const auto now = crash_testing::files_of(t);
+        as_before += now == trial.before ? 1 : 0;
+        as_after += now == trial.done ? 1 : 0;
+    }
+    std::cout << "[ failing  ] " << operation.name << ": " << trial.calls << " points covered, " << as_before
+              << " as before, " << as_after << " as after, inconsistent folders: " << inconsistent << "\n";
+    EXPECT_EQ(inconsistent, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOperation, FailingDisk, ::testing::ValuesIn(every_operation()),
+                         [](const ::testing::TestParamInfo<Operation>& info) {
+                             return crash_testing::test_name(info.param.name);
+                         });

@@ -2,6 +2,7 @@
 // the messages that are told once in a run.
 #include "window_test_support.h"
 
+#include "records/file_system.h"
 #include "records/folder_lock.h"
 #include "records/intent.h"
 #include "records/level_file.h"
@@ -82,12 +83,28 @@ private slots:
         QVERIFY(!t.exists("base.lvk"));
     }
 
-    void a_folder_whose_lock_file_cannot_be_made_starts_and_says_so_once() {
+    // The folder itself holds the lock: a lock file that cannot be made there keeps no second window out of it.
+    void a_folder_whose_lock_file_is_a_folder_is_still_held() {
         TempFolder t;
         t.write("keys/key1.lvk", level_file_bytes(sample_chain()));
-        t.make_dirs(records::kLockFileName); // nothing can be locked there
+        t.make_dirs(records::kLockFileName);
         Messages messages;
         const auto form = started(t);
+        QVERIFY(messages.texts.isEmpty());
+        const auto second = unloaded(t);
+        QVERIFY(!second->load(0));
+        QCOMPARE(messages.texts.size(), 1);
+    }
+
+    void a_folder_that_cannot_be_locked_at_all_starts_and_says_so_once() {
+        TempFolder t;
+        t.write("keys/key1.lvk", level_file_bytes(sample_chain()));
+        t.make_dirs(records::kLockFileName); // no lock file can be made there
+        Messages messages;
+        const auto form = [&] {
+            const records::fault::Armed no_folder_lock(1, ENOLCK); // nor can the folder itself be locked
+            return started(t);
+        }();
         QCOMPARE(messages.texts.size(), 1);
         QVERIFY2(messages.texts[0].startsWith("Не удалось создать файл блокировки в папке " + full_path(t) + ": "),
                  qPrintable(messages.texts[0]));

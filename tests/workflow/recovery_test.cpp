@@ -1,6 +1,7 @@
 // Start-up recovery: what it finishes from an intent record, what it undoes, which leftovers it removes or puts
 // back, and everything it leaves alone because the program did not start writing it.
 #include "records/client_base.h"
+#include "records/hash.h"
 #include "records/intent.h"
 #include "records/level_file.h"
 #include "records/numbers.h"
@@ -85,12 +86,25 @@ std::string order_intent_of(const std::string& temporary) {
 
 // A restore's record: level 1 and 2 and an order file new, level 1 and the base set aside.
 std::string restore_intent() {
+    const auto line = [](const char* temporary, const char* target, const std::string& bytes) {
+        return "new " + std::string(temporary) + " " + target + " " + std::to_string(bytes.size()) + " " +
+               hex_digits(fnv1a_64(bytes)) + "\n";
+    };
     Intent intent;
     intent.fields[kOperationField] = kRestoreOperation;
-    intent.fields["files"] = "new ~ladderwise-00000000000000c5.tmp keys\\key1.lvk 9\n"
-                             "new ~ladderwise-00000000000000c1.tmp keys\\key2.lvk 11\n"
-                             "new ~ladderwise-00000000000000c3.tmp level2.txt 9\n"
+    intent.fields["files"] = line("~ladderwise-00000000000000c5.tmp", "keys\\key1.lvk", "new level") +
+                             line("~ladderwise-00000000000000c1.tmp", "keys\\key2.lvk", "new level 2") +
+                             line("~ladderwise-00000000000000c3.tmp", "level2.txt", "new order") +
                              "old ~ladderwise-00000000000000c0.old keys\\key1.lvk\n"
+                             "old ~ladderwise-00000000000000c2.old base.lvk\n";
+    return encode_intent(intent);
+}
+
+// The same without a new file: no restore of the program's, whatever it lists.
+std::string taking_intent() {
+    Intent intent;
+    intent.fields[kOperationField] = kRestoreOperation;
+    intent.fields["files"] = "old ~ladderwise-00000000000000c0.old keys\\key1.lvk\n"
                              "old ~ladderwise-00000000000000c2.old base.lvk\n";
     return encode_intent(intent);
 }
@@ -187,6 +201,25 @@ const RecoveryCase kCases[] = {
       {"~ladderwise-00000000000000c4.intent", restore_intent()}},
      {{"keys/key1.lvk", "old level"}, {"base.lvk", "old base"}},
      {{.id = MessageId::RestoreUndone}}},
+    {"the finishing of a restore killed while it removed the old files is finished",
+     {{"keys/key1.lvk", "new level"},
+      {"keys/key2.lvk", "new level 2"},
+      {"level2.txt", "new order"},
+      {"~ladderwise-00000000000000c2.old", "old base"},
+      {"~ladderwise-00000000000000c4.intent", restore_intent()}},
+     {{"keys/key1.lvk", "new level"}, {"keys/key2.lvk", "new level 2"}, {"level2.txt", "new order"}},
+     {{.id = MessageId::RestoreFinished}}},
+    {"a record that lists no new file takes nothing away",
+     {{"keys/key1.lvk", "old level"},
+      {"base.lvk", "old base"},
+      {"~ladderwise-00000000000000c4.intent", taking_intent()}},
+     {{"keys/key1.lvk", "old level"}, {"base.lvk", "old base"}},
+     {}},
+    {"an old file set aside that no record accounts for any more is kept in recovered",
+     {{"keys/key1.lvk", "new level"}, {"keys/~ladderwise-00000000000000c0.old", "old level"}},
+     {{"keys/key1.lvk", "new level"},
+      {"recovered/set-aside-00000000000000c0/keys/~ladderwise-00000000000000c0.old", "old level"}},
+     {{.id = MessageId::OldFilesKept, .path = "recovered\\set-aside-00000000000000c0"}}},
     {"names of earlier versions' temporary files are the member's: nothing comes back, nothing goes",
      {{"level2.txt.old~", "the order"}, {"level2.txt.tmp~", "half an order"}, {"keys/key1.lvk.new~", "new"}},
      {{"level2.txt.old~", "the order"}, {"level2.txt.tmp~", "half an order"}, {"keys/key1.lvk.new~", "new"}},

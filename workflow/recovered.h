@@ -8,8 +8,9 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
-namespace health {
+namespace workflow {
 
 inline constexpr const char* kRecoveredFolder = "recovered";
 
@@ -21,6 +22,10 @@ class RecoveredPlace {
 public:
     // Nothing is made until the first entry comes.
     RecoveredPlace(const records::Folder& folder, double now) : folder_(folder), stamp_(time_stamp(now)) {}
+    // A run named otherwise than by its time: what the start keeps of an operation it settled, which it names by the
+    // operation's record ("restore-<hex>"), the start knowing no time of its own.
+    RecoveredPlace(const records::Folder& folder, std::string run_name)
+        : folder_(folder), stamp_(std::move(run_name)) {}
 
     // Moves the entry (a file, a folder or a link, which is moved itself and not followed) to the same relative
     // path in this run's folder, in one rename. Returns where it went.
@@ -40,4 +45,4 @@ private:
     std::string run_; // empty until made
 };
 
-} // namespace health
+} // namespace workflow

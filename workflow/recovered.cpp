@@ -1,4 +1,4 @@
-#include "health/recovered.h"
+#include "workflow/recovered.h"
 
 #include "records/file_replacement.h"
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace health {
+namespace workflow {
 
 std::string time_stamp(double now) {
     using namespace std::chrono;
@@ -78,4 +78,4 @@ std::string RecoveredPlace::save_beside(std::string_view stem, std::string_view 
     return path;
 }
 
-} // namespace health
+} // namespace workflow
