@@ -1,6 +1,6 @@
 #include "windows/background_work.h"
 
-#include "windows/folder_guard.h"
+#include "workflow/folder_guard.h"
 
 #include "backups/error_message.h"
 
@@ -52,7 +52,7 @@ void BackgroundWork::run(BackgroundPlan plan, std::stop_token stop) {
     };
     health::CheckReport report;
     {
-        const FolderGuard checking;
+        const workflow::FolderWork checking;
         report = health::check_folder(plan.folder, std::floor(plan.now), stop);
     }
     if (stop.stop_requested()) {
@@ -70,7 +70,7 @@ void BackgroundWork::run(BackgroundPlan plan, std::stop_token stop) {
     }
     backups::AutomaticResult backup;
     {
-        const FolderGuard backing_up;
+        const workflow::FolderWork backing_up;
         backup = backups::automatic_backup(plan.folder, *plan.backups_folder, plan.now, stop);
     }
     if (stop.stop_requested()) {

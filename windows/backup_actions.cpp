@@ -1,7 +1,7 @@
 #include "windows/backup_actions.h"
 
 #include "windows/backup_settings.h"
-#include "windows/folder_guard.h"
+#include "workflow/folder_guard.h"
 #include "windows/message_box.h"
 #include "windows/questions.h"
 #include "windows/text_bridge.h"
@@ -42,7 +42,7 @@ void back_up_now(QWidget* parent, const records::Folder& folder, double now) {
     }
     const backups::BackupResult result = [&] {
         const Busy busy;
-        const FolderGuard working;
+        const workflow::FolderWork working;
         return backups::make_backup(folder, *target, now);
     }();
     if (!result.ok()) {
@@ -70,7 +70,7 @@ bool restore_from_backup(QWidget* parent, const records::Folder& folder, double 
     // A damaged or foreign archive is refused before the member is asked; the question says what will change.
     const backups::RestorePlan plan = [&] {
         const Busy busy;
-        const FolderGuard reading;
+        const workflow::FolderWork reading;
         return backups::plan_restore(folder, archive, safety);
     }();
     if (!plan.ok()) {
@@ -84,7 +84,7 @@ bool restore_from_backup(QWidget* parent, const records::Folder& folder, double 
     }
     const backups::RestoreResult result = [&] {
         const Busy busy;
-        const FolderGuard writing;
+        const workflow::FolderWork writing;
         return backups::restore_backup(folder, plan, safety, now);
     }();
     if (!result.ok()) {

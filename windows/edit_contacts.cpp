@@ -2,7 +2,7 @@
 
 #include "windows/appearance.h"
 #include "windows/controls.h"
-#include "windows/folder_guard.h"
+#include "workflow/folder_guard.h"
 #include "windows/message_box.h"
 #include "windows/object_names.h"
 #include "windows/picture.h"
@@ -65,7 +65,7 @@ void EditContacts::load(QWidget* parent) {
 
 void EditContacts::accept() {
     const auto outcome = [&] {
-        const FolderGuard writing;
+        const workflow::FolderWork writing;
         return workflow::save_own_contacts(folder_, session_, card_.texts());
     }();
     report(this, outcome);

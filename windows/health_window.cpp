@@ -2,7 +2,7 @@
 
 #include "windows/appearance.h"
 #include "windows/controls.h"
-#include "windows/folder_guard.h"
+#include "workflow/folder_guard.h"
 #include "windows/message_box.h"
 #include "windows/object_names.h"
 #include "windows/picture.h"
@@ -100,7 +100,7 @@ HealthWindow::HealthWindow(records::Folder folder, std::function<double()> now, 
 
 void HealthWindow::check() {
     {
-        const FolderGuard checking;
+        const workflow::FolderWork checking;
         report_ = health::check_folder(folder_, std::floor(now_()));
     }
     show_report();
@@ -143,7 +143,7 @@ void HealthWindow::repair() {
     health::RepairReport result;
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const FolderGuard writing;
+        const workflow::FolderWork writing;
         result = health::repair_folder(folder_, now_(), [&](const health::Problem&) { return add_records; });
         QApplication::restoreOverrideCursor();
     }

@@ -1,7 +1,7 @@
 #include "windows/import_window.h"
 
 #include "windows/appearance.h"
-#include "windows/folder_guard.h"
+#include "workflow/folder_guard.h"
 #include "windows/import_columns.h"
 #include "windows/message_box.h"
 #include "windows/object_names.h"
@@ -198,7 +198,7 @@ bool ImportWindow::preview(const QString& file, int working_level) {
     }
     std::vector<int> held;
     {
-        const FolderGuard reading;
+        const workflow::FolderWork reading;
         auto levels = workflow::import_levels(folder_);
         if (levels.failure.message) {
             report(teller, levels.failure);
@@ -299,7 +299,7 @@ void ImportWindow::replan() {
     const int level = level_->currentData().toInt();
     workflow::ImportPlan plan;
     {
-        const FolderGuard reading;
+        const workflow::FolderWork reading;
         plan = workflow::plan_import(folder_, level, model_->contacts(), options());
     }
     model_->set_plan(plan);
@@ -370,7 +370,7 @@ void ImportWindow::confirm() {
     {
         // Held from the check of the plan to the last registration: nothing of the program's own changes the
         // folder between what the member saw and what is written.
-        const FolderGuard writing;
+        const workflow::FolderWork writing;
         now = workflow::plan_import(folder_, model_->plan().level, model_->contacts(), options());
         if (same_plan(now, model_->plan())) {
             done = run(now);

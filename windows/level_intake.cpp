@@ -1,6 +1,6 @@
 #include "windows/level_intake.h"
 
-#include "windows/folder_guard.h"
+#include "workflow/folder_guard.h"
 #include "windows/message_box.h"
 #include "windows/questions.h"
 
@@ -33,7 +33,7 @@ bool take_level_file(QWidget* parent, const records::Folder& folder, const QStri
     }
     const std::string target = records::level_file_path(*level);
     const auto found = [&] {
-        const FolderGuard reading;
+        const workflow::FolderWork reading;
         return health::find_level_place(folder, *level, received.bytes);
     }();
     if (found.failure.kind != messages::Outcome::Kind::Nothing) {
@@ -65,7 +65,7 @@ bool take_level_file(QWidget* parent, const records::Folder& folder, const QStri
         break;
     }
     const messages::Outcome outcome = [&] {
-        const FolderGuard writing;
+        const workflow::FolderWork writing;
         return health::add_level_file(folder, *level, received.bytes, now);
     }();
     report(parent, outcome);

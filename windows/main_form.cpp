@@ -4,7 +4,7 @@
 #include "windows/client_search.h"
 #include "windows/controls.h"
 #include "windows/edit_contacts.h"
-#include "windows/folder_guard.h"
+#include "workflow/folder_guard.h"
 #include "windows/message_box.h"
 #include "windows/object_names.h"
 #include "windows/picture.h"
@@ -346,7 +346,7 @@ void MainForm::refresh(QWidget* parent) {
         parent = this;
     }
     const auto result = [&] {
-        const FolderGuard writing;
+        const workflow::FolderWork writing;
         return workflow::refresh(folder_, session_);
     }();
     if (!result.ran) {
@@ -386,7 +386,7 @@ void MainForm::choose_working_level(int level) {
 void MainForm::create_key() {
     const records::CardTexts typed = client_card_.texts();
     const auto outcome = [&] {
-        const FolderGuard writing;
+        const workflow::FolderWork writing;
         return workflow::register_client(folder_, session_, typed);
     }();
     report(this, outcome);
@@ -401,7 +401,7 @@ void MainForm::create_key() {
 void MainForm::order_next_level() {
     const int working = session_.working_level;
     const auto outcome = [&] {
-        const FolderGuard writing;
+        const workflow::FolderWork writing;
         return workflow::order_next_level(folder_, working, today_());
     }();
     report(this, outcome);

@@ -9,7 +9,7 @@
 #include "windows/balance_chart.h"
 #include "windows/client_search.h"
 #include "windows/controls.h"
-#include "windows/folder_guard.h"
+#include "workflow/folder_guard.h"
 #include "windows/health_window.h"
 #include "windows/import_folder.h"
 #include "windows/import_window.h"
@@ -336,7 +336,7 @@ void MainForm::notice_opened(Notice notice) {
 void MainForm::reload_levels(bool exact) {
     workflow::ScanResult scan;
     {
-        const FolderGuard reading;
+        const workflow::FolderWork reading;
         if (exact) {
             session_.working_level = 0;
         }
@@ -514,7 +514,7 @@ void MainForm::look_for_level_files() {
     }
     std::vector<health::LevelArrivals::Arrival> found;
     {
-        const FolderGuard reading;
+        const workflow::FolderWork reading;
         found = arrivals_.look(folder_, shown);
     }
     for (const auto& arrival : found) {
@@ -538,7 +538,7 @@ void MainForm::take_arrived_level(int level) {
         // As the scan: the highest held level is the working one.
         messages::Outcome failure;
         {
-            const FolderGuard reading;
+            const workflow::FolderWork reading;
             try {
                 workflow::load_level(folder_, session_, level);
             } catch (const records::FileError& error) {
@@ -587,7 +587,7 @@ void MainForm::write_to_uplines() {
 
 void MainForm::order_waits(int working_level) {
     const auto wait = [&] {
-        const FolderGuard reading;
+        const workflow::FolderWork reading;
         return workflow::order_wait(folder_, working_level);
     }();
     report(this, wait.failure);

@@ -2,8 +2,8 @@
 
 namespace workflow {
 
-std::mutex& folder_guard() {
-    static std::mutex guard;
+std::recursive_mutex& folder_guard() {
+    static std::recursive_mutex guard;
     return guard;
 }
 

@@ -5,7 +5,7 @@
 
 #include "samples/sample_files.h"
 #include "tests/health/folder_fixture.h"
-#include "windows/folder_guard.h"
+#include "workflow/folder_guard.h"
 #include "windows/health_window.h"
 #include "windows/object_names.h"
 #include "windows/picture.h"
@@ -276,7 +276,7 @@ private slots:
         const DataPlace data;
         auto form = started(t);
         {
-            const windows::FolderGuard writing;
+            const workflow::FolderWork writing;
             form->start_background_work();
             QTest::qWait(300);
             QVERIFY(form->background_work_running());
