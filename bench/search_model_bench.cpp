@@ -12,6 +12,7 @@
 #include "records/client_base.h"
 #include "records/file_replacement.h"
 #include "records/file_system.h"
+#include "samples/sample_files.h"
 #include "samples/scratch_folder.h"
 #include "tools/client_search.h"
 
@@ -42,33 +43,8 @@ using bench::repeated::median;
 constexpr std::int64_t kClients = records::kMaxClients;
 constexpr int kName = 1; // the table's name column
 
-// Deterministic cards of the kind members type: Latin names, e-mails, ICQ and WMID numbers, short notes.
 std::string base_bytes() {
-    static const char* const first[] = {"ivan", "petr",  "maria", "olga",  "sergey", "anna",   "dmitry", "elena",
-                                        "alex", "irina", "oleg",  "tanya", "pavel",  "svetla", "nikita", "yulia"};
-    static const char* const last[] = {"ivanov",  "petrov",  "sidorov", "smirnov", "kuznets", "popov",
-                                       "sokolov", "lebedev", "kozlov",  "novikov", "morozov", "volkov"};
-    static const char* const mail[] = {"mail.example", "inbox.example", "list.example", "yan.example"};
-    static const char* const notes[] = {"call after 18", "skype only", "from the forum", "pays fast", ""};
-    std::mt19937 random(11);
-    const auto pick = [&](const auto& list) { return std::string(list[random() % std::size(list)]); };
-    std::string bytes(static_cast<std::size_t>(kClients) * records::kClientRecord, '\0');
-    for (std::int64_t i = 0; i < kClients; ++i) {
-        records::ClientRecord r;
-        r.number = static_cast<std::int16_t>(i + 1);
-        r.level = static_cast<std::int16_t>(1 + i % 7);
-        r.store_package_path("clients\\key" + std::to_string(r.level) + "_" + std::to_string(i / 7 + 1) + ".lvk");
-        const std::string name = pick(first) + " " + pick(last);
-        const std::string login = name.substr(0, name.find(' ')) + std::to_string(random() % 1000);
-        r.card = records::card_from_texts(
-            {records::StoredText(name), records::StoredText(login + "@" + pick(mail)),
-             records::StoredText(random() % 2 ? login + "@gmail.example" : ""),
-             records::StoredText(std::to_string(100000000 + random() % 900000000)),
-             records::StoredText(random() % 3 ? std::to_string(100000000000ULL + random()) : ""),
-             records::StoredText(pick(notes))});
-        r.to_bytes(bytes.data() + i * records::kClientRecord);
-    }
-    return bytes;
+    return samples::members_client_base_bytes(kClients, 11);
 }
 
 // The events a change leaves: the window's repaint into its (offscreen) backing store.

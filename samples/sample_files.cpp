@@ -5,6 +5,8 @@
 #include "records/numbers.h"
 
 #include <algorithm>
+#include <iterator>
+#include <random>
 
 namespace samples {
 
@@ -64,6 +66,36 @@ std::string client_base_bytes(long long count) {
     std::string bytes(static_cast<std::size_t>(count) * records::kClientRecord, '\0');
     for (long long i = 0; i < count; ++i) {
         sample_client(i).to_bytes(bytes.data() + records::RecordFile::offset(i + 1, records::kClientRecord));
+    }
+    return bytes;
+}
+
+std::string members_client_base_bytes(long long count, unsigned seed) {
+    static const char* const first[] = {"ivan", "petr",  "maria", "olga",  "sergey", "anna",   "dmitry", "elena",
+                                        "alex", "irina", "oleg",  "tanya", "pavel",  "svetla", "nikita", "yulia"};
+    static const char* const last[] = {"ivanov",  "petrov",  "sidorov", "smirnov", "kuznets", "popov",
+                                       "sokolov", "lebedev", "kozlov",  "novikov", "morozov", "volkov"};
+    static const char* const mail[] = {"mail.example", "inbox.example", "list.example", "yan.example"};
+    static const char* const notes[] = {"call after 18",         "skype only",       "from the forum",
+                                        "two levels, pays fast", "ask for referral", ""};
+    std::mt19937 random(seed);
+    const auto pick = [&](const auto& list) { return std::string(list[random() % std::size(list)]); };
+    std::string bytes(static_cast<std::size_t>(count) * records::kClientRecord, '\0');
+    for (long long i = 0; i < count; ++i) {
+        records::ClientRecord r;
+        r.number = static_cast<std::int16_t>(i + 1);
+        r.level = static_cast<std::int16_t>(1 + i % 7);
+        r.store_package_path(records::package_path(r.level, i / 7 + 1));
+        const std::string name = pick(first) + " " + pick(last);
+        const std::string login = name.substr(0, name.find(' ')) + std::to_string(random() % 1000);
+        const std::string email1 = login + "@" + pick(mail);
+        const std::string email2 = random() % 2 ? login + "@gmail.example" : "";
+        const std::string icq = std::to_string(100000000 + random() % 900000000);
+        const std::string wmid = random() % 3 ? std::to_string(100000000000ULL + random()) : "";
+        const std::string other = pick(notes);
+        r.card = records::card_from_texts({StoredText(name), StoredText(email1), StoredText(email2), StoredText(icq),
+                                           StoredText(wmid), StoredText(other)});
+        r.to_bytes(bytes.data() + records::RecordFile::offset(i + 1, records::kClientRecord));
     }
     return bytes;
 }

@@ -28,6 +28,9 @@ std::string level_file_bytes(const LevelFileContent& content);
 records::ClientRecord sample_client(long long i);
 // A base of sample clients 0..count-1, numbered from 1.
 std::string client_base_bytes(long long count);
+// A base of count cards of the kind members type, drawn from seed: Latin names, e-mails, ICQ and WMID numbers,
+// short notes, every field in use now and then; client i at level 1 + i % 7, package i / 7 + 1 of its level.
+std::string members_client_base_bytes(long long count, unsigned seed);
 
 void write_level_file(const records::Folder& folder, int level, const LevelFileContent& content);
 void write_client_base(const records::Folder& folder, long long count);
