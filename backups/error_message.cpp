@@ -73,4 +73,10 @@ messages::Message message_of(const Error& error) {
             .entry = error.entry};
 }
 
+messages::Outcome outcome_of(const Error& error) {
+    const bool refused = error.kind == ErrorKind::Archive || error.kind == ErrorKind::Unsound ||
+                         error.obstacle != records::Obstacle::None;
+    return refused ? messages::Outcome::refused(message_of(error)) : messages::Outcome::failed(message_of(error));
+}
+
 } // namespace backups

@@ -5,11 +5,7 @@
 namespace cli {
 
 int tell_backup_failure(Console& console, const backups::Error& error) {
-    console.tell(backups::message_of(error));
-    // What the member can set right (another archive, an entry in the way) is a refusal, as the windows' are.
-    const bool refused = error.kind == backups::ErrorKind::Archive || error.kind == backups::ErrorKind::Unsound ||
-                         error.obstacle != records::Obstacle::None;
-    return refused ? kRefused : kCouldNotRun;
+    return console.report(backups::outcome_of(error));
 }
 
 } // namespace cli

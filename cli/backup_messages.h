@@ -1,5 +1,5 @@
-// How a backup's or a restore's failure ends a command: told in the catalogue's words, as the windows tell it
-// (backups::message_of), with the exit status it ends with.
+// How a backup's or a restore's failure ends a command: told as the windows tell it (backups::outcome_of), with
+// the exit status of its kind.
 #pragma once
 
 #include "backups/error.h"

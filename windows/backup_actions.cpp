@@ -46,7 +46,7 @@ void back_up_now(QWidget* parent, const records::Folder& folder, double now) {
         return backups::make_backup(folder, *target, now);
     }();
     if (!result.ok()) {
-        show_message(parent, backups::message_of(*result.error));
+        report(parent, backups::outcome_of(*result.error));
     } else if (result.archive.empty()) {
         show_message(parent, messages::Message{.id = MessageId::BackupNothingToSave});
     } else {
@@ -74,7 +74,7 @@ bool restore_from_backup(QWidget* parent, const records::Folder& folder, double 
         return backups::plan_restore(folder, archive, safety);
     }();
     if (!plan.ok()) {
-        show_message(parent, backups::message_of(*plan.error));
+        report(parent, backups::outcome_of(*plan.error));
         return false;
     }
     if (!ask_yes_no(parent, message_text({.id = MessageId::RestoreQuestion,
@@ -88,7 +88,7 @@ bool restore_from_backup(QWidget* parent, const records::Folder& folder, double 
         return backups::restore_backup(folder, plan, safety, now);
     }();
     if (!result.ok()) {
-        show_message(parent, backups::message_of(*result.error));
+        report(parent, backups::outcome_of(*result.error));
         return false;
     }
     if (result.safety_backup.empty()) {

@@ -1,4 +1,5 @@
 #include "windows/client_table_model.h"
+#include "windows/table_cells.h"
 
 #include "windows/text_bridge.h"
 
@@ -75,16 +76,12 @@ int ClientTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ClientTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount) {
+    if (!names_cell(index, rowCount(), ColumnCount)) {
         return {};
     }
     switch (role) {
-    case Qt::DisplayRole: {
-        // A cell is one line: the line breaks of a note show as spaces there, and whole in the details.
-        QString shown = text(index.row(), index.column());
-        shown.replace('\n', ' ');
-        return shown;
-    }
+    case Qt::DisplayRole:
+        return one_line(text(index.row(), index.column()));
     case Qt::ToolTipRole:
         return index.column() == Other ? QVariant(text(index.row(), index.column())) : QVariant();
     case Qt::TextAlignmentRole:

@@ -1,4 +1,5 @@
 #include "windows/import_preview_model.h"
+#include "windows/table_cells.h"
 
 #include "windows/message_box.h"
 #include "windows/text_bridge.h"
@@ -136,16 +137,12 @@ QString ImportPreviewModel::text(int row, int column) const {
 }
 
 QVariant ImportPreviewModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount) {
+    if (!names_cell(index, rowCount(), ColumnCount)) {
         return {};
     }
     switch (role) {
-    case Qt::DisplayRole: {
-        // A cell is one line: the line breaks of a note show as spaces there, and whole in the tooltip.
-        QString shown = text(index.row(), index.column());
-        shown.replace('\n', ' ');
-        return shown;
-    }
+    case Qt::DisplayRole:
+        return one_line(text(index.row(), index.column()));
     case Qt::ToolTipRole:
         return text(index.row(), index.column());
     case Qt::ForegroundRole:
