@@ -33,10 +33,6 @@
         <translation>Sold</translation>
     </message>
     <message>
-        <source>%1 уровень</source>
-        <translation>Level %1</translation>
-    </message>
-    <message>
         <source>Итого</source>
         <translation>Total</translation>
     </message>
@@ -118,10 +114,6 @@
     <message>
         <source>Все уровни</source>
         <translation>All levels</translation>
-    </message>
-    <message>
-        <source>%1 уровень</source>
-        <translation>Level %1</translation>
     </message>
     <message>
         <source>Уровень</source>
@@ -548,10 +540,6 @@
         <translation>File: %1</translation>
     </message>
     <message>
-        <source>%1 уровень</source>
-        <translation>Level %1</translation>
-    </message>
-    <message>
         <source>Закрыть</source>
         <translation>Close</translation>
     </message>
@@ -668,6 +656,14 @@
     </message>
 </context>
 <context>
+    <name>windows::Levels</name>
+    <message>
+        <source>%1 уровень</source>
+        <extracomment>A level: in the lists of levels, the chart&apos;s and the balance&apos;s rows, the title strip&apos;s large caption.</extracomment>
+        <translation>Level %1</translation>
+    </message>
+</context>
+<context>
     <name>windows::MainForm</name>
     <message>
         <source>Имя/Логин</source>
@@ -697,11 +693,6 @@
         <source>%1 уровня</source>
         <extracomment>The working level after &quot;Создание ключа &quot; (the key being made is one of this level).</extracomment>
         <translation>for level %1</translation>
-    </message>
-    <message>
-        <source>%1 уровень</source>
-        <extracomment>The highest level held, the title strip&apos;s large caption.</extracomment>
-        <translation>Level %1</translation>
     </message>
     <message>
         <source>Создание ключа </source>
@@ -950,10 +941,6 @@
         <extracomment>The member&apos;s own card in the chain.</extracomment>
         <translation>You</translation>
     </message>
-    <message>
-        <source>%1 уровень</source>
-        <translation>Level %1</translation>
-    </message>
     <message numerus="yes">
         <source>клиентов: %n</source>
         <translation>
@@ -1050,10 +1037,6 @@
         <source>Нет</source>
         <translation>No</translation>
     </message>
-    <message>
-        <source>%1 уровень</source>
-        <translation>Level %1</translation>
-    </message>
 </context>
 <context>
     <name>windows::SendOffer</name>
@@ -1134,10 +1117,6 @@
     <message>
         <source>Доход: среднее</source>
         <translation>Income: mean</translation>
-    </message>
-    <message>
-        <source>%1 уровень</source>
-        <translation>Level %1</translation>
     </message>
     <message>
         <source>Итого</source>
@@ -1273,10 +1252,6 @@
         <source>Продажа</source>
         <extracomment>The column of the money made by selling keys to clients.</extracomment>
         <translation>Sold</translation>
-    </message>
-    <message>
-        <source>%1 уровень</source>
-        <translation>Level %1</translation>
     </message>
     <message>
         <source>Все уровни</source>

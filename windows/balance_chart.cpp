@@ -1,5 +1,6 @@
 #include "windows/balance_chart.h"
 
+#include "windows/level_caption.h"
 #include "windows/appearance.h"
 #include "windows/chart_look.h"
 #include "windows/picture.h"
@@ -58,7 +59,7 @@ BalanceChart::BalanceChart(const records::Folder& folder, QWidget* parent) : QWi
         *buy << static_cast<qreal>(balance.buy[i]);
         *sell << static_cast<qreal>(balance.sell[i]);
         highest = std::max({highest, balance.buy[i], balance.sell[i]});
-        levels << tr("%1 уровень").arg(i + 1);
+        levels << level_caption(i + 1);
     }
     auto* series = new QBarSeries;
     series->append(buy);

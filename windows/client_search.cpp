@@ -1,5 +1,6 @@
 #include "windows/client_search.h"
 
+#include "windows/level_caption.h"
 #include "windows/appearance.h"
 #include "windows/client_details.h"
 #include "windows/client_table_model.h"
@@ -125,15 +126,15 @@ QLayout* ClientSearch::build_search_row() {
     find->setBuddy(query_);
     connect(query_, &QLineEdit::textChanged, this, &ClientSearch::run_search);
 
-    auto* level_caption = new QLabel(tr("&Уровень:"), this);
+    auto* level_label = new QLabel(tr("&Уровень:"), this);
     level_ = new QComboBox(this);
     level_->setObjectName(names::kLevel);
     level_->addItem(tr("Все уровни"), tools::kAllLevels);
     for (int level = 1; level <= 7; ++level) {
-        level_->addItem(tr("%1 уровень").arg(level), level);
+        level_->addItem(level_caption(level), level);
     }
     level_->setAccessibleName(tr("Уровень"));
-    level_caption->setBuddy(level_);
+    level_label->setBuddy(level_);
     connect(level_, &QComboBox::currentIndexChanged, this, &ClientSearch::run_search);
 
     refresh_button_ = button(this, names::kRefreshButton, tr("Обновить (F5)"));
@@ -143,7 +144,7 @@ QLayout* ClientSearch::build_search_row() {
 
     row->addWidget(find);
     row->addWidget(query_, 1);
-    row->addWidget(level_caption);
+    row->addWidget(level_label);
     row->addWidget(level_);
     row->addWidget(refresh_button_);
     row->addSpacing(12);
@@ -431,7 +432,7 @@ void ClientSearch::choose_export() {
 
 ListHeading ClientSearch::heading() const {
     const int level = level_->currentData().toInt();
-    QString subtitle = level == tools::kAllLevels ? tr("Все уровни") : tr("%1 уровень").arg(level);
+    QString subtitle = level == tools::kAllLevels ? tr("Все уровни") : level_caption(level);
     if (!query_->text().trimmed().isEmpty()) {
         //: The printed list's subtitle: the search typed.
         subtitle += tr("; поиск: «%1»").arg(query_->text().trimmed());

@@ -1,5 +1,6 @@
 #include "windows/import_window.h"
 
+#include "windows/level_caption.h"
 #include "windows/appearance.h"
 #include "workflow/folder_guard.h"
 #include "windows/import_columns.h"
@@ -82,14 +83,14 @@ void ImportWindow::build() {
     file_caption_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A long path never widens the window: it is cut at the label's edge, and whole in the tooltip.
     file_caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    auto* level_caption = new QLabel(tr("&Уровень:"), this);
+    auto* level_label = new QLabel(tr("&Уровень:"), this);
     level_ = new QComboBox(this);
     level_->setObjectName(names::kLevel);
     level_->setAccessibleName(tr("Уровень"));
-    level_caption->setBuddy(level_);
+    level_label->setBuddy(level_);
     connect(level_, &QComboBox::activated, this, [this] { replan(); });
     top->addWidget(file_caption_, 1);
-    top->addWidget(level_caption);
+    top->addWidget(level_label);
     top->addWidget(level_);
     column->addLayout(top);
 
@@ -216,7 +217,7 @@ bool ImportWindow::preview(const QString& file, int working_level) {
     file_caption_->setToolTip(shown);
     level_->clear();
     for (const int level : held) {
-        level_->addItem(tr("%1 уровень").arg(level), level);
+        level_->addItem(level_caption(level), level);
     }
     const int at = level_->findData(working_level);
     level_->setCurrentIndex(at >= 0 ? at : level_->count() - 1);

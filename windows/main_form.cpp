@@ -1,5 +1,6 @@
 #include "windows/main_form.h"
 
+#include "windows/level_caption.h"
 #include "windows/appearance.h"
 #include "windows/client_search.h"
 #include "windows/controls.h"
@@ -69,8 +70,7 @@ QString level_info_caption(int level) {
 }
 
 QString level_info2_caption(int level) {
-    //: The highest level held, the title strip's large caption.
-    return QCoreApplication::translate("windows::MainForm", "%1 уровень").arg(level);
+    return level_caption(level);
 }
 
 QFrame* band(QWidget* parent, const QRect& at) {

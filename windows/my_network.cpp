@@ -1,5 +1,6 @@
 #include "windows/my_network.h"
 
+#include "windows/level_caption.h"
 #include "windows/appearance.h"
 #include "windows/message_box.h"
 #include "windows/picture.h"
@@ -122,7 +123,7 @@ MyNetwork::MyNetwork(const records::Folder& folder, int working_level, double to
     above->addChild(member);
     for (auto& level : view.clients) {
         auto* item = new QTreeWidgetItem(
-            {tr("%1 уровень").arg(level.level), tr("клиентов: %n", nullptr, static_cast<int>(level.names.size()))});
+            {level_caption(level.level), tr("клиентов: %n", nullptr, static_cast<int>(level.names.size()))});
         item->setData(0, Qt::UserRole, level.level);
         if (!level.names.empty()) {
             item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);

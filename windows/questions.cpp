@@ -1,5 +1,6 @@
 #include "windows/questions.h"
 
+#include "windows/level_caption.h"
 #include "windows/message_box.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,7 @@ std::optional<int> ask_level(QWidget* parent, const QString& question) {
     }
     QStringList levels;
     for (int n = 1; n <= 7; ++n) {
-        levels << QCoreApplication::translate("windows::Questions", "%1 уровень").arg(n);
+        levels << level_caption(n);
     }
     bool chosen = false;
     const QString level = QInputDialog::getItem(parent, kCaption, question, levels, 0, false, &chosen);

@@ -1,5 +1,6 @@
 #include "windows/statistics.h"
 
+#include "windows/level_caption.h"
 #include "windows/saved_file.h"
 
 #include "windows/appearance.h"
@@ -192,7 +193,7 @@ Statistics::Statistics(std::int64_t starting, QWidget* parent) : QWidget(parent)
         {tr("Клиенты: среднее"), "5%", "50%", "95%", tr("Доход: среднее"), "5%", "50%", "95%"});
     QStringList rows;
     for (int n = 1; n <= 7; ++n) {
-        rows << tr("%1 уровень").arg(n);
+        rows << level_caption(n);
     }
     rows << tr("Итого");
     table_->setVerticalHeaderLabels(rows);
