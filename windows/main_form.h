@@ -72,7 +72,7 @@ public:
     // The client search (Ctrl+F): opened, or brought to the front when it is open.
     ClientSearch* open_client_search();
 
-    // The folder's health, backups and received level files (main_form_service.cpp).
+    // The folder's health, backups and received level files (main_form_tools.cpp).
     //
     // The check of the folder and the automatic backup, off the interface thread, once the main window is on
     // screen; the program calls it after load.
@@ -93,7 +93,7 @@ public:
     ImportWindow* import_window() const;
     LetterEditor* letter_editor(mail::LetterKind kind) const;
 
-    // The member's next steps (main_form_service.cpp).
+    // The member's next steps (main_form_tools.cpp).
     //
     // Looks at keys for level files that appeared while the program runs, and takes those that pass the checks
     // of "Добавить файл уровня"; a timer does it twice a second from start-up on.
@@ -142,7 +142,7 @@ private:
     // disable the buttons of levels no longer held (after a restore).
     void show_held_levels(const std::vector<int>& levels, bool exact);
 
-    // The folder's health, backups and received level files (main_form_service.cpp).
+    // The folder's health, backups and received level files (main_form_tools.cpp).
     void build_service();
     void service_after_load();
     void stop_service();

@@ -69,7 +69,7 @@ std::vector<std::string> files_below(const QString& folder) {
 
 } // namespace
 
-class MainFormServiceTest : public QObject {
+class MainFormToolsTest : public QObject {
     Q_OBJECT
 
     PrivateUserFolders user_;
@@ -306,5 +306,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainFormServiceTest)
-#include "main_form_service_test.moc"
+QTEST_MAIN(MainFormToolsTest)
+#include "main_form_tools_test.moc"
