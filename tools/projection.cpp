@@ -175,97 +175,124 @@ Generator run_generator(std::uint64_t seed, std::int64_t run) {
     return jumped(Generator(seed), static_cast<std::uint64_t>(run));
 }
 
-Projection project(const ProjectionRequest& request, const std::atomic<bool>* stop, const ProgressReport& progress,
-                   std::chrono::milliseconds every) {
-    check(request);
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const auto threads =
-        static_cast<std::size_t>(std::min<std::int64_t>(request.threads == 0 ? cores : request.threads, request.runs));
+namespace {
 
-    RunCounts runs(request.starting, request.runs);
-    // Worker w takes the contiguous runs [first[w], first[w + 1]).
-    std::vector<std::int64_t> first(threads + 1);
-    for (std::size_t w = 0; w <= threads; ++w) {
-        first[w] = request.runs * static_cast<std::int64_t>(w) / static_cast<std::int64_t>(threads);
+// One projection over its worker threads: worker w takes the contiguous runs [first_[w], first_[w + 1]), each from
+// its own jumped generator, and reports how many it has done; the calling thread waits, summing up the runs done so
+// far every so often.
+class ProjectionRun {
+public:
+    ProjectionRun(const ProjectionRequest& request, const std::atomic<bool>* stop)
+        : request_(request), stop_(stop), runs_(request.starting, request.runs), threads_(thread_count(request)),
+          first_(threads_ + 1), done_(threads_) {
+        for (std::size_t w = 0; w <= threads_; ++w) {
+            first_[w] = request.runs * static_cast<std::int64_t>(w) / static_cast<std::int64_t>(threads_);
+        }
+        for (auto& d : done_) {
+            d.store(0);
+        }
     }
-    std::vector<std::atomic<std::int64_t>> done(threads);
-    for (auto& d : done) {
-        d.store(0);
-    }
-    std::atomic<bool> abandon{false};
-    std::mutex mutex;
-    std::condition_variable finished_one;
-    std::size_t finished = 0;
 
-    const auto stopping = [&] {
-        return abandon.load(std::memory_order_relaxed) || (stop && stop->load(std::memory_order_relaxed));
-    };
-    const auto work = [&](std::size_t w) {
-        const std::int64_t count = first[w + 1] - first[w];
-        Generator stream = run_generator(request.seed, first[w]);
+    Projection run(const ProgressReport& progress, std::chrono::milliseconds every) {
+        std::vector<std::thread> workers;
+        workers.reserve(threads_);
+        try {
+            for (std::size_t w = 0; w < threads_; ++w) {
+                workers.emplace_back([this, w] { work(w); });
+            }
+            wait(progress, every, workers.size());
+        } catch (...) {
+            abandon_ = true;
+            join(workers);
+            throw;
+        }
+        join(workers);
+        Projection result = summarise(runs_, covered(), request_);
+        result.complete = result.runs_done == request_.runs;
+        return result;
+    }
+
+private:
+    static std::size_t thread_count(const ProjectionRequest& request) {
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        return static_cast<std::size_t>(
+            std::min<std::int64_t>(request.threads == 0 ? cores : request.threads, request.runs));
+    }
+
+    bool stopping() const {
+        return abandon_.load(std::memory_order_relaxed) || (stop_ && stop_->load(std::memory_order_relaxed));
+    }
+
+    void work(std::size_t w) {
+        const std::int64_t count = first_[w + 1] - first_[w];
+        Generator stream = run_generator(request_.seed, first_[w]);
         for (std::int64_t i = 0; i < count && !stopping(); ++i) {
             Generator g = stream;
-            runs.store(first[w] + i, simulate(request.starting, g));
-            done[w].store(i + 1, std::memory_order_release);
+            runs_.store(first_[w] + i, simulate(request_.starting, g));
+            done_[w].store(i + 1, std::memory_order_release);
             if (i + 1 < count) {
                 stream.jump();
             }
         }
         {
-            const std::lock_guard lock(mutex);
-            ++finished;
+            const std::lock_guard lock(mutex_);
+            ++finished_;
         }
-        finished_one.notify_all();
-    };
-    const auto covered = [&] {
-        std::vector<Covered> c(threads);
-        for (std::size_t w = 0; w < threads; ++w) {
-            c[w] = {first[w], done[w].load(std::memory_order_acquire)};
+        finished_one_.notify_all();
+    }
+
+    std::vector<Covered> covered() const {
+        std::vector<Covered> c(threads_);
+        for (std::size_t w = 0; w < threads_; ++w) {
+            c[w] = {first_[w], done_[w].load(std::memory_order_acquire)};
         }
         return c;
-    };
+    }
 
-    std::vector<std::thread> workers;
-    workers.reserve(threads);
-    const auto abandon_and_join = [&] {
-        abandon = true;
-        for (auto& t : workers) {
-            t.join();
+    // Until every worker has finished, a progress report every so often when one is asked for.
+    void wait(const ProgressReport& progress, std::chrono::milliseconds every, std::size_t workers) {
+        std::unique_lock lock(mutex_);
+        const auto all_finished = [&] { return finished_ == workers; };
+        if (!progress) {
+            finished_one_.wait(lock, all_finished);
+            return;
         }
-    };
-    try {
-        for (std::size_t w = 0; w < threads; ++w) {
-            workers.emplace_back(work, w);
-        }
-        std::unique_lock lock(mutex);
-        const auto all_finished = [&] { return finished == workers.size(); };
         auto next_report = std::chrono::steady_clock::now() + every;
-        while (!all_finished()) {
-            if (!progress) {
-                finished_one.wait(lock, all_finished);
-                break;
-            }
-            if (finished_one.wait_until(lock, next_report, all_finished)) {
-                break;
-            }
+        while (!finished_one_.wait_until(lock, next_report, all_finished)) {
             lock.unlock();
             const auto start = std::chrono::steady_clock::now();
-            progress(summarise(runs, covered(), request));
+            progress(summarise(runs_, covered(), request_));
             const auto end = std::chrono::steady_clock::now();
             // Summing up a million runs takes a while: it must never take more than a tenth of the time.
             next_report = end + std::max<std::chrono::steady_clock::duration>(every, 10 * (end - start));
             lock.lock();
         }
-    } catch (...) {
-        abandon_and_join();
-        throw;
     }
-    for (auto& t : workers) {
-        t.join();
+
+    static void join(std::vector<std::thread>& workers) {
+        for (auto& t : workers) {
+            t.join();
+        }
     }
-    Projection result = summarise(runs, covered(), request);
-    result.complete = result.runs_done == request.runs;
-    return result;
+
+    const ProjectionRequest& request_;
+    const std::atomic<bool>* stop_;
+    RunCounts runs_;
+    std::size_t threads_;
+    std::vector<std::int64_t> first_;
+    std::vector<std::atomic<std::int64_t>> done_;
+    std::atomic<bool> abandon_{false};
+    std::mutex mutex_;
+    std::condition_variable finished_one_;
+    std::size_t finished_ = 0;
+};
+
+} // namespace
+
+Projection project(const ProjectionRequest& request, const std::atomic<bool>* stop, const ProgressReport& progress,
+                   std::chrono::milliseconds every) {
+    check(request);
+    return ProjectionRun(request, stop).run(progress, every);
 }
 
 } // namespace tools

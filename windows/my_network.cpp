@@ -94,7 +94,18 @@ MyNetwork::MyNetwork(const records::Folder& folder, int working_level, double to
     caption->setFont(named_font("MS Sans Serif", 12, true));
     top->addWidget(caption, 1);
     layout->addLayout(top);
+    layout->addWidget(chain_view(view), 3);
 
+    auto* levels_label = new QLabel(tr("Файлы уровней"), this);
+    levels_label->setFont(named_font("MS Sans Serif", 9.75, true));
+    layout->addWidget(levels_label);
+    layout->addWidget(levels_view(view), 1);
+    layout->addWidget(failures_line(view));
+}
+
+// The cards from the farthest upline down to the member, each one row below the card above it, and the member's
+// levels below the member, their names added when a level is opened.
+QWidget* MyNetwork::chain_view(tools::NetworkView& view) {
     auto* chain = new QTreeWidget(this);
     chain->setObjectName("chain");
     chain->setHeaderLabels({"", tr("Имя"), "E-mail 1", "E-mail 2", "ICQ", "WMID", tr("Дополнительно")});
@@ -142,11 +153,10 @@ MyNetwork::MyNetwork(const records::Folder& folder, int working_level, double to
     connect(chain, &QTreeWidget::itemExpanded, this, &MyNetwork::add_names);
     chain->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     chain->header()->setStretchLastSection(true);
-    layout->addWidget(chain, 3);
+    return chain;
+}
 
-    auto* levels_label = new QLabel(tr("Файлы уровней"), this);
-    levels_label->setFont(named_font("MS Sans Serif", 9.75, true));
-    layout->addWidget(levels_label);
+QWidget* MyNetwork::levels_view(const tools::NetworkView& view) {
     auto* levels = new QTreeWidget(this);
     levels->setObjectName("levels");
     levels->setRootIsDecorated(false);
@@ -164,8 +174,10 @@ MyNetwork::MyNetwork(const records::Folder& folder, int working_level, double to
     }
     levels->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     levels->header()->setStretchLastSection(true);
-    layout->addWidget(levels, 1);
+    return levels;
+}
 
+QWidget* MyNetwork::failures_line(const tools::NetworkView& view) {
     auto* failures = new QLabel(this);
     failures->setObjectName("failures");
     failures->setWordWrap(true);
@@ -178,7 +190,7 @@ MyNetwork::MyNetwork(const records::Folder& folder, int working_level, double to
     }
     failures->setText(texts.join('\n'));
     failures->setVisible(!texts.isEmpty());
-    layout->addWidget(failures);
+    return failures;
 }
 
 void MyNetwork::add_names(QTreeWidgetItem* level_item) {

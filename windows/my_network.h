@@ -11,6 +11,10 @@
 
 class QTreeWidgetItem;
 
+namespace tools {
+struct NetworkView;
+}
+
 namespace windows {
 
 class MyNetwork : public QWidget {
@@ -20,6 +24,11 @@ public:
     MyNetwork(const records::Folder& folder, int working_level, double today, QWidget* parent);
 
 private:
+    // The window's parts, top to bottom.
+    QWidget* chain_view(tools::NetworkView& view);
+    QWidget* levels_view(const tools::NetworkView& view);
+    QWidget* failures_line(const tools::NetworkView& view);
+
     // A level's names become rows when the level is first expanded: a full base would otherwise be 32767 rows,
     // built and measured by the header at every layout, that the member may never look at.
     void add_names(QTreeWidgetItem* level_item);

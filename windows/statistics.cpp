@@ -114,7 +114,28 @@ Statistics::Statistics(std::int64_t starting, QWidget* parent) : QWidget(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 8);
+    QPushButton* save = build_controls(layout);
+    build_progress(layout);
+    state_ = new QLabel(this);
+    state_->setObjectName("state");
+    layout->addWidget(state_);
+    build_charts();
+    layout->addWidget(chart_stack(), 3);
+    layout->addWidget(figures_table(), 2);
 
+    poll_timer_ = new QTimer(this);
+    poll_timer_->setInterval(kPollMs);
+    connect(poll_timer_, &QTimer::timeout, this, &Statistics::poll);
+    connect(start_, &QPushButton::clicked, this, &Statistics::start);
+    connect(cancel_, &QPushButton::clicked, this, &Statistics::cancel);
+    connect(save, &QPushButton::clicked, this, &Statistics::save_clicked);
+    setTabOrder(runs_, seed_box_);
+    setTabOrder(seed_box_, start_);
+    setTabOrder(start_, save);
+    setTabOrder(save, cancel_);
+}
+
+QPushButton* Statistics::build_controls(QVBoxLayout* layout) {
     auto* controls = new QHBoxLayout;
     auto* starting_label = new QLabel(tr("Начальное количество клиентов: %1").arg(starting_), this);
     starting_label->setObjectName("starting");
@@ -151,7 +172,10 @@ Statistics::Statistics(std::int64_t starting, QWidget* parent) : QWidget(parent)
     save->setObjectName("save_image");
     controls->addWidget(save);
     layout->addLayout(controls);
+    return save;
+}
 
+void Statistics::build_progress(QVBoxLayout* layout) {
     auto* progress_row = new QHBoxLayout;
     progress_ = new QProgressBar(this);
     progress_->setObjectName("progress");
@@ -163,12 +187,9 @@ Statistics::Statistics(std::int64_t starting, QWidget* parent) : QWidget(parent)
     cancel_->setEnabled(false);
     progress_row->addWidget(cancel_);
     layout->addLayout(progress_row);
+}
 
-    state_ = new QLabel(this);
-    state_->setObjectName("state");
-    layout->addWidget(state_);
-
-    build_charts();
+QWidget* Statistics::chart_stack() {
     // Before the first run the charts would show bare axes of 0 and 1: a line saying what to do stands there.
     charts_ = new QStackedWidget(this);
     //: Stands in place of the charts before the first run.
@@ -185,8 +206,10 @@ Statistics::Statistics(std::int64_t starting, QWidget* parent) : QWidget(parent)
     charts->addWidget(levels_view_);
     charts_->addWidget(empty_);
     charts_->addWidget(both);
-    layout->addWidget(charts_, 3);
+    return charts_;
+}
 
+QWidget* Statistics::figures_table() {
     table_ = new QTableWidget(8, 8, this);
     table_->setObjectName("figures");
     table_->setHorizontalHeaderLabels(
@@ -207,18 +230,7 @@ Statistics::Statistics(std::int64_t starting, QWidget* parent) : QWidget(parent)
             table_->setItem(r, c, item);
         }
     }
-    layout->addWidget(table_, 2);
-
-    poll_timer_ = new QTimer(this);
-    poll_timer_->setInterval(kPollMs);
-    connect(poll_timer_, &QTimer::timeout, this, &Statistics::poll);
-    connect(start_, &QPushButton::clicked, this, &Statistics::start);
-    connect(cancel_, &QPushButton::clicked, this, &Statistics::cancel);
-    connect(save, &QPushButton::clicked, this, &Statistics::save_clicked);
-    setTabOrder(runs_, seed_box_);
-    setTabOrder(seed_box_, start_);
-    setTabOrder(start_, save);
-    setTabOrder(save, cancel_);
+    return table_;
 }
 
 Statistics::~Statistics() {

@@ -28,6 +28,8 @@ class QTableWidget;
 class QTimer;
 class QValueAxis;
 
+class QVBoxLayout;
+
 namespace windows {
 
 class Statistics : public QWidget {
@@ -51,7 +53,12 @@ protected:
 private:
     struct Shared;
 
+    // The window's parts, top to bottom; the controls return the save button, which the tab order needs.
+    QPushButton* build_controls(QVBoxLayout* layout);
+    void build_progress(QVBoxLayout* layout);
     void build_charts();
+    QWidget* chart_stack();
+    QWidget* figures_table();
     void start();
     void cancel();
     void poll();
