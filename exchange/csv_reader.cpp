@@ -246,12 +246,24 @@ void lay_out(CsvLayout& layout, const std::vector<std::string>& header_row, cons
     }
 }
 
-// One contact from a data record.
+struct Address {
+    bool preferred;
+    int rank;
+    std::size_t order;
+    std::string value;
+};
+
+// A record's values by what its columns are for.
+struct Gathered {
+    std::vector<Address> addresses;
+    std::vector<std::string> names;
+    std::string first, middle, last;
+    std::array<std::vector<std::string>, 6> singles; // ICQ, WMID, Other values by field
+};
+
 // kinds: for each Email column, the column that tells its kind (Google's "E-mail 1 - Type"), or npos.
-ParsedContact contact_of(const Record& record, const CsvLayout& layout, char separator,
-                         const std::vector<std::size_t>& kinds) {
-    ParsedContact contact;
-    contact.line = record.line;
+Gathered gather(const Record& record, const CsvLayout& layout, char separator, const std::vector<std::size_t>& kinds) {
+    Gathered found;
     const auto field = [&](std::size_t i) -> std::string {
         if (i >= record.fields.size()) {
             return {};
@@ -259,16 +271,6 @@ ParsedContact contact_of(const Record& record, const CsvLayout& layout, char sep
         const std::string_view raw = record.fields[i];
         return trimmed(with_crlf(separator == ';' ? without_text_mark(raw) : raw));
     };
-    struct Address {
-        bool preferred;
-        int rank;
-        std::size_t order;
-        std::string value;
-    };
-    std::vector<Address> addresses;
-    std::vector<std::string> names;
-    std::string first, middle, last;
-    std::array<std::vector<std::string>, 6> singles; // ICQ, WMID, Other values by field
     for (std::size_t i = 0; i < layout.columns.size(); ++i) {
         const CsvColumn& column = layout.columns[i];
         std::string value = field(i);
@@ -278,57 +280,67 @@ ParsedContact contact_of(const Record& record, const CsvLayout& layout, char sep
         const auto join = [&](std::string& into) { into += (into.empty() ? "" : " ") + value; };
         switch (column.use) {
         case ColumnUse::Name:
-            names.push_back(value);
+            found.names.push_back(value);
             break;
         case ColumnUse::FirstName:
-            join(first);
+            join(found.first);
             break;
         case ColumnUse::MiddleName:
-            join(middle);
+            join(found.middle);
             break;
         case ColumnUse::LastName:
-            join(last);
+            join(found.last);
             break;
         case ColumnUse::Email: {
             const bool preferred = kinds[i] != std::string::npos && field(kinds[i]).starts_with('*');
             for (auto& address : values_of(value)) {
-                addresses.push_back({preferred, column.rank, addresses.size(), std::move(address)});
+                found.addresses.push_back({preferred, column.rank, found.addresses.size(), std::move(address)});
             }
             break;
         }
         case ColumnUse::Icq:
-            singles[static_cast<std::size_t>(records::Field::ICQ)].push_back(value);
+            found.singles[static_cast<std::size_t>(records::Field::ICQ)].push_back(value);
             break;
         case ColumnUse::Wmid:
-            singles[static_cast<std::size_t>(records::Field::WMID)].push_back(value);
+            found.singles[static_cast<std::size_t>(records::Field::WMID)].push_back(value);
             break;
         case ColumnUse::Other:
-            singles[static_cast<std::size_t>(records::Field::Other)].push_back(value);
+            found.singles[static_cast<std::size_t>(records::Field::Other)].push_back(value);
             break;
         case ColumnUse::EmailKind:
         case ColumnUse::Ignored:
             break;
         }
     }
-    // The member's name columns are parts of one name; an export's are the same name in several columns.
+    return found;
+}
+
+// The member's name columns are parts of one name; an export's are the same name in several columns; without one,
+// the first, middle and last names.
+std::string composed_name(const Gathered& found, bool chosen) {
     std::string name;
-    if (!names.empty()) {
-        if (layout.chosen) {
-            for (const auto& part : names) {
+    if (!found.names.empty()) {
+        if (chosen) {
+            for (const auto& part : found.names) {
                 name += (name.empty() ? "" : " ") + part;
             }
         } else {
-            name = names.front();
+            name = found.names.front();
         }
     }
     if (name.empty()) {
-        for (const std::string* part : {&first, &middle, &last}) {
+        for (const std::string* part : {&found.first, &found.middle, &found.last}) {
             if (!part->empty()) {
                 name += (name.empty() ? "" : " ") + *part;
             }
         }
     }
-    contact.texts[0] = name;
+    return name;
+}
+
+// The preferred e-mail first, then by the rank of their columns, each address once: two in the card, the rest left
+// out, named.
+void place_emails(ParsedContact& contact, std::vector<Address> addresses) {
     std::stable_sort(addresses.begin(), addresses.end(), [](const Address& a, const Address& b) {
         return a.preferred != b.preferred ? a.preferred : a.rank < b.rank;
     });
@@ -346,8 +358,18 @@ ParsedContact contact_of(const Record& record, const CsvLayout& layout, char sep
             contact.left_out.push_back({records::Field::Email1, kept[i]});
         }
     }
+}
+
+// One contact from a data record.
+ParsedContact contact_of(const Record& record, const CsvLayout& layout, char separator,
+                         const std::vector<std::size_t>& kinds) {
+    ParsedContact contact;
+    contact.line = record.line;
+    Gathered found = gather(record, layout, separator, kinds);
+    contact.texts[0] = composed_name(found, layout.chosen);
+    place_emails(contact, std::move(found.addresses));
     for (const records::Field f : {records::Field::ICQ, records::Field::WMID, records::Field::Other}) {
-        const auto& values = singles[static_cast<std::size_t>(f)];
+        const auto& values = found.singles[static_cast<std::size_t>(f)];
         for (std::size_t i = 0; i < values.size(); ++i) {
             if (i == 0) {
                 contact.texts[static_cast<std::size_t>(f)] = values[i];
@@ -372,34 +394,23 @@ bool looks_like_email(std::string_view value) {
     return dot != std::string_view::npos && dot > 0 && dot + 1 < domain.size();
 }
 
-ImportResult parse_csv(std::string_view bytes, const ReadOptions& options) {
-    ImportResult result;
-    const auto fail = [&](ImportProblem problem, std::int64_t line) {
-        result.contacts.clear();
-        result.csv.reset();
-        result.error = ImportError{problem, line};
-        return result;
-    };
-    if (bytes.size() > kMaxImportBytes) {
-        return fail(ImportProblem::FileTooLarge, 0);
-    }
-    DecodedText decoded = decode_text(bytes, options.detect);
-    if (decoded.charset == "UTF-8" && decoded.found == CharsetFound::Mark) {
-        if (const auto bad = first_invalid_utf8(decoded.text); bad != std::string_view::npos) {
-            const auto before = std::string_view(decoded.text).substr(0, bad);
-            return fail(ImportProblem::InvalidUtf8, 1 + std::count(before.begin(), before.end(), '\n'));
-        }
-    }
-    result.charset = decoded.charset;
-    result.charset_found = decoded.found;
-    if (auto note = charset_note(decoded.found, decoded.charset)) {
-        result.notes.push_back(std::move(*note));
-    }
-    const std::string_view text = decoded.text;
+namespace {
 
-    const char separator = detect_separator(text);
-    Scanner scanner(text, separator);
+// The text's records, blank ones left out: the header and one contact a record, at most; the problem that ends
+// the reading, with its line, when there is one.
+struct RecordsRead {
     std::vector<Record> records;
+    std::optional<ImportError> error;
+};
+
+RecordsRead read_records(std::string_view text, char separator) {
+    RecordsRead read;
+    std::vector<Record>& records = read.records;
+    const auto fail = [&](ImportProblem problem, std::int64_t line) {
+        read.error = ImportError{problem, line};
+        return read;
+    };
+    Scanner scanner(text, separator);
     std::vector<std::string> fields;
     while (true) {
         switch (scanner.next(fields)) {
@@ -427,19 +438,11 @@ ImportResult parse_csv(std::string_view bytes, const ReadOptions& options) {
         }
         records.push_back({fields, scanner.start_line()});
     }
-    if (records.empty()) {
-        return fail(ImportProblem::Empty, 0);
-    }
+    return read;
+}
 
-    CsvLayout layout;
-    layout.separator = separator;
-    const auto& first = records.front().fields;
-    layout.header = options.header.value_or(
-        std::none_of(first.begin(), first.end(), [](const std::string& f) { return looks_like_email(trimmed(f)); }));
-    const std::size_t data_from = layout.header ? 1 : 0;
-    if (!layout.header && records.size() > kMaxImportContacts) {
-        return fail(ImportProblem::TooManyContacts, records.back().line);
-    }
+// Each column's header, first values and whether its values look like e-mail addresses.
+void survey_columns(const std::vector<Record>& records, std::size_t data_from, CsvLayout& layout) {
     std::size_t width = 0;
     for (const Record& record : records) {
         width = std::max(width, record.fields.size());
@@ -468,8 +471,11 @@ ImportResult parse_csv(std::string_view bytes, const ReadOptions& options) {
     for (std::size_t i = 0; i < width; ++i) {
         layout.columns[i].holds_emails = addresses[i] > 0 && addresses[i] * 2 > filled[i];
     }
-    lay_out(layout, layout.header ? first : std::vector<std::string>{}, options, result.notes);
+}
 
+// For each Email column, the column that tells its kind (Google's "E-mail 1 - Type"), or npos.
+std::vector<std::size_t> kind_columns(const CsvLayout& layout) {
+    const std::size_t width = layout.columns.size();
     std::map<int, std::size_t> kind_of_rank;
     for (std::size_t k = 0; k < width; ++k) {
         if (layout.columns[k].use == ColumnUse::EmailKind) {
@@ -483,6 +489,58 @@ ImportResult parse_csv(std::string_view bytes, const ReadOptions& options) {
             kinds[i] = kind->second;
         }
     }
+    return kinds;
+}
+
+} // namespace
+
+ImportResult parse_csv(std::string_view bytes, const ReadOptions& options) {
+    ImportResult result;
+    const auto fail = [&](ImportProblem problem, std::int64_t line) {
+        result.contacts.clear();
+        result.csv.reset();
+        result.error = ImportError{problem, line};
+        return result;
+    };
+    if (bytes.size() > kMaxImportBytes) {
+        return fail(ImportProblem::FileTooLarge, 0);
+    }
+    DecodedText decoded = decode_text(bytes, options.detect);
+    if (decoded.charset == "UTF-8" && decoded.found == CharsetFound::Mark) {
+        if (const auto bad = first_invalid_utf8(decoded.text); bad != std::string_view::npos) {
+            const auto before = std::string_view(decoded.text).substr(0, bad);
+            return fail(ImportProblem::InvalidUtf8, 1 + std::count(before.begin(), before.end(), '\n'));
+        }
+    }
+    result.charset = decoded.charset;
+    result.charset_found = decoded.found;
+    if (auto note = charset_note(decoded.found, decoded.charset)) {
+        result.notes.push_back(std::move(*note));
+    }
+    const std::string_view text = decoded.text;
+
+    const char separator = detect_separator(text);
+    RecordsRead read = read_records(text, separator);
+    if (read.error) {
+        return fail(read.error->problem, read.error->line);
+    }
+    const std::vector<Record>& records = read.records;
+    if (records.empty()) {
+        return fail(ImportProblem::Empty, 0);
+    }
+
+    CsvLayout layout;
+    layout.separator = separator;
+    const auto& first = records.front().fields;
+    layout.header = options.header.value_or(
+        std::none_of(first.begin(), first.end(), [](const std::string& f) { return looks_like_email(trimmed(f)); }));
+    const std::size_t data_from = layout.header ? 1 : 0;
+    if (!layout.header && records.size() > kMaxImportContacts) {
+        return fail(ImportProblem::TooManyContacts, records.back().line);
+    }
+    survey_columns(records, data_from, layout);
+    lay_out(layout, layout.header ? first : std::vector<std::string>{}, options, result.notes);
+    const std::vector<std::size_t> kinds = kind_columns(layout);
     result.contacts.reserve(records.size() - data_from);
     for (std::size_t r = data_from; r < records.size(); ++r) {
         ParsedContact& contact = result.contacts.emplace_back(contact_of(records[r], layout, separator, kinds));

@@ -334,29 +334,24 @@ void add_unique(std::vector<std::string>& values, std::string value) {
 // A bound on the sample the detector reads: more text decides nothing more.
 constexpr std::size_t kSampleBytes = 1u << 20;
 
-} // namespace
-
-ImportResult parse_vcard(std::string_view bytes, const ReadOptions& options) {
-    ImportResult result;
-    const auto fail = [&](ImportProblem problem, std::int64_t line) {
-        result.contacts.clear();
-        result.properties_left_out.clear();
-        result.error = ImportError{problem, line};
-        return result;
-    };
-    if (bytes.size() > kMaxImportBytes) {
-        return fail(ImportProblem::FileTooLarge, 0);
-    }
-    const DecodedText widened = widen_to_utf8(bytes);
-    const std::string_view text = widened.text;
-    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
-        return fail(ImportProblem::Empty, 0);
-    }
-
-    // The cards' properties, and the values that name no set and are not UTF-8, for the detector.
+// The cards of a text in UTF-8, each with its kept properties, and, for the detector, the values that name no set
+// and are not UTF-8; the problem that ends the reading, with its line, when there is one.
+struct CardsRead {
     std::vector<Card> cards;
     std::string sample;
     std::set<std::string> unknown_charsets;
+    std::optional<ImportError> error;
+};
+
+CardsRead read_cards(std::string_view text) {
+    CardsRead read;
+    std::vector<Card>& cards = read.cards;
+    std::string& sample = read.sample;
+    std::set<std::string>& unknown_charsets = read.unknown_charsets;
+    const auto fail = [&](ImportProblem problem, std::int64_t line) {
+        read.error = ImportError{problem, line};
+        return read;
+    };
     Lines lines(text);
     std::string line;
     std::int64_t number = 0;
@@ -423,6 +418,130 @@ ImportResult parse_vcard(std::string_view bytes, const ReadOptions& options) {
         return fail(ImportProblem::NoCards, 0);
     }
 
+    return read;
+}
+
+// N's parts as address books show a name: prefixes, given, additional and family names, suffixes.
+std::string name_of_parts(const std::string& n) {
+    const auto parts = components(n);
+    std::string name;
+    for (const std::size_t i : {3, 1, 2, 0, 4}) {
+        const std::string part = i < parts.size() ? trimmed(parts[i]) : "";
+        if (!part.empty()) {
+            name += (name.empty() ? "" : " ") + part;
+        }
+    }
+    return name;
+}
+
+// The values of one field in the card's order: as many as the card has room for from that field on, the others
+// left out, named.
+void place(ParsedContact& contact, std::vector<std::string>& values, records::Field field, std::size_t room) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i < room) {
+            contact.texts[static_cast<std::size_t>(field) + i] = std::move(values[i]);
+        } else {
+            contact.left_out.push_back({field, std::move(values[i])});
+        }
+    }
+}
+
+// One card as a contact: its name (FN, else N's parts as address books show them), its e-mails preferred first,
+// its ICQ, WMID and notes, what the card has no room for named as left out; the names of the properties no field
+// takes counted in left_out_names.
+template <class TextOf>
+ParsedContact contact_of(const Card& card, const TextOf& text_of, std::map<std::string, std::int64_t>& left_out_names) {
+    ParsedContact contact;
+    for (const std::string& name : card.left_out) {
+        ++left_out_names[name];
+    }
+    std::string fn;
+    std::optional<std::string> n;
+    struct Address {
+        int pref;
+        std::string value;
+    };
+    std::vector<Address> addresses;
+    std::vector<std::string> impp_icq, x_icq, wmid, notes;
+    bool other_impp = false; // an address of another service, which no field takes
+    for (const Property& p : card.properties) {
+        const std::string value = text_of(p);
+        if (p.name == "N") {
+            if (!n) {
+                n = value; // split into its parts below
+            }
+            continue;
+        }
+        std::string shown = trimmed(with_crlf(unescaped(value)));
+        if (p.name == "FN") {
+            if (fn.empty()) {
+                fn = shown;
+            }
+        } else if (p.name == "EMAIL") {
+            if (!shown.empty()) {
+                addresses.push_back({p.pref, std::move(shown)});
+            }
+        } else if (p.name == "IMPP") {
+            const std::size_t colon = shown.find(':');
+            const bool icq = equal_ignoring_case(shown.substr(0, colon), "icq") || p.service_type == "ICQ";
+            if (icq && colon != std::string::npos) {
+                add_unique(impp_icq, trimmed(shown.substr(colon + 1)));
+            } else {
+                other_impp = true;
+            }
+        } else if (p.name == "X-ICQ") {
+            add_unique(x_icq, std::move(shown));
+        } else if (p.name == "X-WMID") {
+            add_unique(wmid, std::move(shown));
+        } else if (p.name == "NOTE") {
+            add_unique(notes, std::move(shown));
+        }
+    }
+    if (other_impp && !card.left_out.contains("IMPP")) {
+        ++left_out_names["IMPP"];
+    }
+    contact.line = card.line;
+    contact.texts[0] = trimmed(with_crlf(fn.empty() && n ? name_of_parts(*n) : fn));
+    std::stable_sort(addresses.begin(), addresses.end(),
+                     [](const Address& a, const Address& b) { return a.pref < b.pref; });
+    std::vector<std::string> emails;
+    for (Address& address : addresses) {
+        add_unique(emails, std::move(address.value));
+    }
+    for (auto& icq : x_icq) {
+        add_unique(impp_icq, std::move(icq));
+    }
+    place(contact, emails, records::Field::Email1, 2);
+    place(contact, impp_icq, records::Field::ICQ, 1);
+    place(contact, wmid, records::Field::WMID, 1);
+    place(contact, notes, records::Field::Other, 1);
+    return contact;
+}
+
+} // namespace
+
+ImportResult parse_vcard(std::string_view bytes, const ReadOptions& options) {
+    ImportResult result;
+    const auto fail = [&](ImportProblem problem, std::int64_t line) {
+        result.contacts.clear();
+        result.properties_left_out.clear();
+        result.error = ImportError{problem, line};
+        return result;
+    };
+    if (bytes.size() > kMaxImportBytes) {
+        return fail(ImportProblem::FileTooLarge, 0);
+    }
+    const DecodedText widened = widen_to_utf8(bytes);
+    const std::string_view text = widened.text;
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        return fail(ImportProblem::Empty, 0);
+    }
+    CardsRead read = read_cards(text);
+    if (read.error) {
+        return fail(read.error->problem, read.error->line);
+    }
+    const std::string& sample = read.sample;
+
     result.charset = widened.found == CharsetFound::Plain ? (is_valid_utf8(text) ? "UTF-8" : "") : widened.charset;
     result.charset_found = widened.found;
     std::string undeclared;
@@ -433,7 +552,7 @@ ImportResult parse_vcard(std::string_view bytes, const ReadOptions& options) {
     if (auto note = charset_note(result.charset_found, result.charset)) {
         result.notes.push_back(std::move(*note));
     }
-    for (const std::string& name : unknown_charsets) {
+    for (const std::string& name : read.unknown_charsets) {
         result.notes.push_back({.id = messages::MessageId::ImportCharsetUnknown, .entry = name});
     }
 
@@ -445,93 +564,10 @@ ImportResult parse_vcard(std::string_view bytes, const ReadOptions& options) {
         return is_valid_utf8(p.value) ? p.value : text_in(p.value, undeclared);
     };
     std::map<std::string, std::int64_t> left_out_names;
-    result.contacts.reserve(cards.size());
-    for (const Card& card : cards) {
-        for (const std::string& name : card.left_out) {
-            ++left_out_names[name];
-        }
-        std::string fn;
-        std::optional<std::string> n;
-        struct Address {
-            int pref;
-            std::string value;
-        };
-        std::vector<Address> addresses;
-        std::vector<std::string> impp_icq, x_icq, wmid, notes;
-        bool other_impp = false; // an address of another service, which no field takes
-        for (const Property& p : card.properties) {
-            const std::string value = text_of(p);
-            if (p.name == "N") {
-                if (!n) {
-                    n = value; // split into its parts below
-                }
-                continue;
-            }
-            std::string shown = trimmed(with_crlf(unescaped(value)));
-            if (p.name == "FN") {
-                if (fn.empty()) {
-                    fn = shown;
-                }
-            } else if (p.name == "EMAIL") {
-                if (!shown.empty()) {
-                    addresses.push_back({p.pref, std::move(shown)});
-                }
-            } else if (p.name == "IMPP") {
-                const std::size_t colon = shown.find(':');
-                const bool icq = equal_ignoring_case(shown.substr(0, colon), "icq") || p.service_type == "ICQ";
-                if (icq && colon != std::string::npos) {
-                    add_unique(impp_icq, trimmed(shown.substr(colon + 1)));
-                } else {
-                    other_impp = true;
-                }
-            } else if (p.name == "X-ICQ") {
-                add_unique(x_icq, std::move(shown));
-            } else if (p.name == "X-WMID") {
-                add_unique(wmid, std::move(shown));
-            } else if (p.name == "NOTE") {
-                add_unique(notes, std::move(shown));
-            }
-        }
-        if (other_impp && !card.left_out.contains("IMPP")) {
-            ++left_out_names["IMPP"];
-        }
-        ParsedContact& contact = result.contacts.emplace_back();
-        contact.line = card.line;
+    result.contacts.reserve(read.cards.size());
+    for (const Card& card : read.cards) {
+        ParsedContact& contact = result.contacts.emplace_back(contact_of(card, text_of, left_out_names));
         contact.number = static_cast<std::int64_t>(result.contacts.size());
-        std::string name = fn;
-        if (name.empty() && n) {
-            const auto parts = components(*n);
-            // As address books show a name: prefixes, given, additional and family names, suffixes.
-            for (const std::size_t i : {3, 1, 2, 0, 4}) {
-                const std::string part = i < parts.size() ? trimmed(parts[i]) : "";
-                if (!part.empty()) {
-                    name += (name.empty() ? "" : " ") + part;
-                }
-            }
-        }
-        contact.texts[0] = trimmed(with_crlf(name));
-        std::stable_sort(addresses.begin(), addresses.end(),
-                         [](const Address& a, const Address& b) { return a.pref < b.pref; });
-        std::vector<std::string> emails;
-        for (Address& address : addresses) {
-            add_unique(emails, std::move(address.value));
-        }
-        for (auto& icq : x_icq) {
-            add_unique(impp_icq, std::move(icq));
-        }
-        const auto place = [&](std::vector<std::string>& values, records::Field field, std::size_t room) {
-            for (std::size_t i = 0; i < values.size(); ++i) {
-                if (i < room) {
-                    contact.texts[static_cast<std::size_t>(field) + i] = std::move(values[i]);
-                } else {
-                    contact.left_out.push_back({field, std::move(values[i])});
-                }
-            }
-        };
-        place(emails, records::Field::Email1, 2);
-        place(impp_icq, records::Field::ICQ, 1);
-        place(wmid, records::Field::WMID, 1);
-        place(notes, records::Field::Other, 1);
     }
     for (const auto& [name, count] : left_out_names) {
         result.properties_left_out.push_back({name, count});

@@ -418,6 +418,83 @@ ImportPlan plan_import(const Folder& folder, int level, const std::vector<Import
     return plan;
 }
 
+namespace {
+
+// The contacts that still register, as entries of one batch, and the planned contact of each.
+struct Entries {
+    std::vector<BatchEntry> entries;
+    std::vector<std::size_t> of_entry;
+};
+
+// The checks of the button, made again now (what the plan expected may have changed since): the refused contacts
+// told in the report, the others made entries.
+Entries recheck(const ImportPlan& plan, const std::optional<records::Chain>& chain, Registrations& registrations,
+                ImportReport& report) {
+    Entries made;
+    for (std::size_t i = 0; i < plan.contacts.size(); ++i) {
+        const PlannedContact& contact = plan.contacts[i];
+        std::optional<Message> refusal = contact.refusal;
+        if (contact.registers) {
+            const auto& name = contact.typed[static_cast<std::size_t>(Field::Name)];
+            if (!chain) {
+                refusal = Message{.id = MessageId::LevelFileDamaged, .path = records::level_file_path(plan.level)};
+            } else if (name.empty()) {
+                refusal = Message{.id = MessageId::EnterName};
+            } else if (records::first_non_latin(contact.typed)) {
+                refusal = Message{.id = MessageId::BadCharacters};
+            } else {
+                refusal = registrations.refusal(name);
+            }
+            if (!refusal) {
+                BatchEntry& entry = made.entries.emplace_back();
+                entry.number = registrations.take(name, contact.line);
+                entry.path = records::package_path(plan.level, entry.number);
+                entry.record.level = static_cast<std::int16_t>(plan.level);
+                entry.record.store_package_path(entry.path);
+                entry.record.card = records::card_from_texts(contact.typed);
+                made.of_entry.push_back(i);
+                continue;
+            }
+        }
+        report.outcomes[i] = Outcome::refused(refusal.value_or(Message{}));
+        ++report.refused;
+    }
+    return made;
+}
+
+// What the batch did, contact by contact: the registered ones, the one a failure hit, and the contacts after the
+// one the import ended at, refused or not, as not dealt with.
+void account(const BatchResult& batch, const Entries& made, const ImportPlan& plan, ImportReport& report) {
+    for (std::size_t k = 0; k < batch.registered; ++k) {
+        report.outcomes[made.of_entry[k]] =
+            Outcome::done({.id = MessageId::PackageReady, .path = made.entries[k].path});
+        ++report.registered;
+    }
+    if (batch.error) {
+        report.failure = records::outcome_of(*batch.error);
+        const std::size_t at = batch.at_package ? batch.registered : 0;
+        if (at < made.of_entry.size()) {
+            report.outcomes[made.of_entry[at]] = report.failure;
+        }
+    }
+    report.stopped = batch.stopped;
+    if (!batch.stopped && !batch.error) {
+        return;
+    }
+    const std::size_t ended = batch.stopped ? made.of_entry[batch.registered - 1]
+                              : batch.at_package && batch.registered < made.of_entry.size()
+                                  ? made.of_entry[batch.registered]
+                                  : made.of_entry.front();
+    for (std::size_t i = ended + 1; i < plan.contacts.size(); ++i) {
+        if (report.outcomes[i].kind == Outcome::Kind::Refused) {
+            report.outcomes[i] = Outcome::nothing();
+            --report.refused;
+        }
+    }
+}
+
+} // namespace
+
 ImportReport run_import(const Folder& folder, Session& session, const ImportPlan& plan,
                         const ImportProgress& progress) {
     ImportReport report;
@@ -426,8 +503,6 @@ ImportReport run_import(const Folder& folder, Session& session, const ImportPlan
     at_level.working_level = static_cast<std::int16_t>(plan.level);
     {
         const FolderWork work;
-        std::vector<BatchEntry> entries;
-        std::vector<std::size_t> of_entry; // the planned contact of each entry
         std::optional<records::Chain> chain;
         std::optional<Registrations> registrations;
         try {
@@ -439,72 +514,26 @@ ImportReport run_import(const Folder& folder, Session& session, const ImportPlan
             report.failure = records::outcome_of(error);
             return report;
         }
-        // The checks of the button, made again now: what the plan expected may have changed since.
-        for (std::size_t i = 0; i < plan.contacts.size(); ++i) {
-            const PlannedContact& contact = plan.contacts[i];
-            std::optional<Message> refusal = contact.refusal;
-            if (contact.registers) {
-                const auto& name = contact.typed[static_cast<std::size_t>(Field::Name)];
-                if (!chain) {
-                    refusal = Message{.id = MessageId::LevelFileDamaged, .path = records::level_file_path(plan.level)};
-                } else if (name.empty()) {
-                    refusal = Message{.id = MessageId::EnterName};
-                } else if (records::first_non_latin(contact.typed)) {
-                    refusal = Message{.id = MessageId::BadCharacters};
-                } else {
-                    refusal = registrations->refusal(name);
-                }
-                if (!refusal) {
-                    BatchEntry& entry = entries.emplace_back();
-                    entry.number = registrations->take(name, contact.line);
-                    entry.path = records::package_path(plan.level, entry.number);
-                    entry.record.level = static_cast<std::int16_t>(plan.level);
-                    entry.record.store_package_path(entry.path);
-                    entry.record.card = records::card_from_texts(contact.typed);
-                    of_entry.push_back(i);
-                    continue;
-                }
+        const Entries made = registrations ? recheck(plan, chain, *registrations, report) : Entries{};
+        if (!registrations) {
+            for (std::size_t i = 0; i < plan.contacts.size(); ++i) {
+                report.outcomes[i] = Outcome::refused(plan.contacts[i].refusal.value_or(Message{}));
+                ++report.refused;
             }
-            report.outcomes[i] = Outcome::refused(refusal.value_or(Message{}));
-            ++report.refused;
         }
         // Progress counts the contacts dealt with: the refused ones before an entry count with it.
         const auto step = [&](std::size_t written) {
-            const std::size_t done = written < of_entry.size() ? of_entry[written] : plan.contacts.size();
+            const std::size_t done = written < made.of_entry.size() ? made.of_entry[written] : plan.contacts.size();
             return !progress || progress(done);
         };
-        if (entries.empty() && progress && !plan.contacts.empty()) {
+        if (made.entries.empty() && progress && !plan.contacts.empty()) {
             progress(plan.contacts.size());
         }
-        const BatchResult batch = entries.empty() ? BatchResult{}
-                                                  : write_batch(folder, plan.level, *chain, registrations->slot(),
-                                                                registrations->base_exists(), entries, step);
-        for (std::size_t k = 0; k < batch.registered; ++k) {
-            report.outcomes[of_entry[k]] = Outcome::done({.id = MessageId::PackageReady, .path = entries[k].path});
-            ++report.registered;
-        }
-        if (batch.error) {
-            report.failure = records::outcome_of(*batch.error);
-            const std::size_t at = batch.at_package ? batch.registered : 0;
-            if (at < of_entry.size()) {
-                report.outcomes[of_entry[at]] = report.failure;
-            }
-        }
-        report.stopped = batch.stopped;
-        // The contacts after the one the import ended at, a stop after the last one written or the one a failure
-        // hit, were not dealt with, refused or not.
-        if (batch.stopped || batch.error) {
-            const std::size_t ended = batch.stopped ? of_entry[batch.registered - 1]
-                                      : batch.at_package && batch.registered < of_entry.size()
-                                          ? of_entry[batch.registered]
-                                          : of_entry.front();
-            for (std::size_t i = ended + 1; i < plan.contacts.size(); ++i) {
-                if (report.outcomes[i].kind == Outcome::Kind::Refused) {
-                    report.outcomes[i] = Outcome::nothing();
-                    --report.refused;
-                }
-            }
-        }
+        const BatchResult batch = made.entries.empty()
+                                      ? BatchResult{}
+                                      : write_batch(folder, plan.level, *chain, registrations->slot(),
+                                                    registrations->base_exists(), made.entries, step);
+        account(batch, made, plan, report);
     }
     if (report.registered > 0) {
         const RefreshResult refreshed = refresh(folder, at_level);
