@@ -7,7 +7,7 @@
 namespace backups {
 
 AutomaticResult automatic_backup(const records::Folder& folder, const std::filesystem::path& backup_folder, double now,
-                                 std::stop_token stop) {
+                                 const std::stop_token& stop) {
     AutomaticResult result;
     const records::Folder target(backup_folder);
     const std::string id = folder_id(folder);

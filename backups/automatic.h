@@ -25,6 +25,6 @@ struct AutomaticResult {
 // now: the local date and time as a day number. stop: as make_backup takes it; old archives are removed only when
 // no stop has been asked for.
 AutomaticResult automatic_backup(const records::Folder& folder, const std::filesystem::path& backup_folder, double now,
-                                 std::stop_token stop = {});
+                                 const std::stop_token& stop = {});
 
 } // namespace backups

@@ -204,7 +204,7 @@ std::string folder_id(const records::Folder& folder) {
 }
 
 BackupResult make_backup(const records::Folder& folder, const std::filesystem::path& target_folder, double now,
-                         std::stop_token stop) {
+                         const std::stop_token& stop) {
     BackupResult result;
     const auto bytes = build(folder, result, stop);
     if (!bytes) {
@@ -217,7 +217,7 @@ BackupResult make_backup(const records::Folder& folder, const std::filesystem::p
 }
 
 BackupResult make_backup_file(const records::Folder& folder, const std::filesystem::path& target_file,
-                              std::stop_token stop) {
+                              const std::stop_token& stop) {
     BackupResult result;
     if (records::belongs_to(folder, target_file)) {
         // Told as the door tells it: nothing named from outside replaces a file of the working folder.

@@ -35,13 +35,13 @@ std::string folder_id(const records::Folder& folder);
 // between the steps; the backup then ends with stopped and leaves no archive behind either, unless it had already been
 // verified.
 BackupResult make_backup(const records::Folder& folder, const std::filesystem::path& target_folder, double now,
-                         std::stop_token stop = {});
+                         const std::stop_token& stop = {});
 
 // The same archive written to the file the member named, replacing it whole through the one door of whole files
 // (records/file_replacement.h): verified as staged before it takes the file's place, so that the file is the old
 // one or the new verified archive. A target that is not an ordinary file (a link, a device, a pipe) is refused.
 BackupResult make_backup_file(const records::Folder& folder, const std::filesystem::path& target_file,
-                              std::stop_token stop = {});
+                              const std::stop_token& stop = {});
 
 struct ArchiveContents {
     std::optional<Error> error;

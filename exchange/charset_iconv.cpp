@@ -20,7 +20,8 @@ public:
     }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
-    bool valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+    // iconv_open's failure value is (iconv_t)-1 by its definition; there is no other way to tell it.
+    bool valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); } // NOLINT(performance-no-int-to-ptr)
 
     // The whole input converted; a sequence iconv refuses, or one cut short at the end, is one U+FFFD and the
     // conversion goes on after its first byte.

@@ -54,7 +54,7 @@ void require_folder(const records::Folder& folder) {
 
 } // namespace
 
-CheckReport check_folder(const records::Folder& folder, double today, std::stop_token stop) {
+CheckReport check_folder(const records::Folder& folder, double today, const std::stop_token& stop) {
     CheckReport report;
     auto& problems = report.problems;
     try {

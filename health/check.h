@@ -42,6 +42,6 @@ struct CheckReport {
 };
 
 // today: the local calendar date as a day number (an order date from the next day on lies in the future).
-CheckReport check_folder(const records::Folder& folder, double today, std::stop_token stop = {});
+CheckReport check_folder(const records::Folder& folder, double today, const std::stop_token& stop = {});
 
 } // namespace health

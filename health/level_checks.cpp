@@ -20,9 +20,6 @@ using records::kLevelRecord;
 namespace {
 
 constexpr std::size_t kHeadRecords = 9;
-// An order file as the program writes it is a few hundred bytes; anything much longer is not one of its texts.
-constexpr std::uint64_t kLongestOrderFile = 64 * 1024;
-
 // Records 1 to 9, zeros past the end of the file, as the record access reads them.
 std::string read_head(const records::Folder& folder, const std::string& path, std::uint64_t& size) {
     const records::File file = records::File::open(folder, path, records::OpenMode::ReadOnly);
@@ -160,7 +157,7 @@ void check_order_files(const records::Folder& folder, const Survey& survey, cons
                 text.resize(static_cast<std::size_t>(size));
                 text.resize(file.read_at(0, text.data(), text.size()));
             }
-            if (size > kLongestOrderFile || text != expected.bytes()) {
+            if (text != expected.bytes()) {
                 problems.push_back({{.id = MessageId::OrderFileNotStamped, .path = order_path, .entry = level_path}});
             }
         } else if (count > 0 && !level_facts(from + 1)) {

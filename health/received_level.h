@@ -16,7 +16,7 @@
 namespace health {
 
 // Level files as the program knows them are 1064 to 1368 bytes; one received may hold more records.
-inline constexpr std::uint64_t kLongestLevelFile = 64 * 1024;
+inline constexpr std::uint64_t kLongestLevelFile = std::uint64_t{64} * 1024;
 
 // The level a file's name gives: "key<N>.lvk", N from 1 to 7, the letters in either case.
 std::optional<int> level_in_file_name(std::string_view file_name);

@@ -56,6 +56,7 @@ Outcome hand_over(const Letter& letter) {
     }
     args.insert(args.end(), letter.to.begin(), letter.to.end());
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& arg : args) {
         argv.push_back(arg.data());
     }

@@ -16,9 +16,6 @@ using messages::Outcome;
 
 namespace {
 
-// An order file the program writes is a few hundred bytes; anything far longer is not one.
-constexpr std::uint64_t kLongestOrderFile = 64 * 1024;
-
 // The value after the label on the first line that starts with it, trimmed of spaces.
 std::string value_after(std::string_view text, std::string_view label_utf8) {
     const std::string label(records::cp1251::stored_text(label_utf8).view());
@@ -64,7 +61,7 @@ messages::Result<Letter> order_letter(const records::Folder& folder, int level_t
         if (!records::is_present(folder, file)) {
             return {{}, Outcome::refused({.id = MessageId::OrderFileMissing, .path = file})};
         }
-        bytes = records::read_bounded(folder, file, kLongestOrderFile);
+        bytes = records::read_bounded(folder, file, workflow::kLongestOrderFile);
     } catch (const records::FileError& error) {
         return {{}, records::outcome_of(error)};
     }

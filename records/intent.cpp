@@ -137,7 +137,7 @@ bool own_name(std::string_view name) {
 std::string write_intent(const Folder& folder, std::string_view relative_folder, const Intent& intent) {
     const std::string bytes = encode_intent(intent);
     File file = File::create_temporary(folder, relative_folder, kIntentSuffix);
-    const std::string path = file.path();
+    std::string path = file.path();
     try {
         file.write_at(0, bytes.data(), bytes.size());
         file.flush();

@@ -93,8 +93,8 @@ struct KeyBytes {
         }
         for (int i = 0; i < 32; ++i) {
             const auto key = static_cast<unsigned char>(0xC0 + i + (i > 5 ? 1 : 0));
-            of[static_cast<std::size_t>(0xC0 + i)] = key;
-            of[static_cast<std::size_t>(0xE0 + i)] = key;
+            of[0xC0 + static_cast<std::size_t>(i)] = key;
+            of[0xE0 + static_cast<std::size_t>(i)] = key;
         }
         of[0xA8] = of[0xB8] = 0xC6; // Ё, ё
     }
@@ -366,6 +366,7 @@ std::vector<std::int32_t> ClientIndex::filter(std::string_view utf8_query, int l
         return found;
     }
     std::vector<Word> words;
+    words.reserve(texts.size());
     for (auto& text : texts) {
         words.emplace_back(std::move(text));
     }

@@ -27,7 +27,7 @@ void BackgroundWork::start(BackgroundPlan plan) {
         worker_.join();
     }
     running_ = true;
-    worker_ = std::jthread([this, plan = std::move(plan)](std::stop_token stop) { run(plan, stop); });
+    worker_ = std::jthread([this, plan = std::move(plan)](const std::stop_token& stop) { run(plan, stop); });
 }
 
 void BackgroundWork::stop() {
@@ -43,7 +43,7 @@ template <class Deliver> void BackgroundWork::deliver(Deliver&& deliver) {
     QMetaObject::invokeMethod(this, std::forward<Deliver>(deliver), Qt::QueuedConnection);
 }
 
-void BackgroundWork::run(BackgroundPlan plan, std::stop_token stop) {
+void BackgroundWork::run(BackgroundPlan plan, const std::stop_token& stop) {
     const auto finish = [&] {
         deliver([this] {
             running_ = false;

@@ -43,7 +43,7 @@ signals:
     void finished();
 
 private:
-    void run(BackgroundPlan plan, std::stop_token stop);
+    void run(BackgroundPlan plan, const std::stop_token& stop);
     template <class Deliver> void deliver(Deliver&& deliver);
 
     std::jthread worker_;

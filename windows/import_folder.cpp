@@ -17,7 +17,7 @@ QSettings settings() {
 } // namespace
 
 QString import_folder(const records::Folder& working_folder) {
-    const QString last = settings().value(kLastFolder).toString();
+    QString last = settings().value(kLastFolder).toString();
     if (!last.isEmpty() && QFileInfo(last).isDir()) {
         return last;
     }

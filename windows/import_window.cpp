@@ -1,11 +1,11 @@
 #include "windows/import_window.h"
 
-#include "windows/level_caption.h"
 #include "windows/appearance.h"
-#include "workflow/folder_guard.h"
 #include "windows/import_columns.h"
+#include "windows/level_caption.h"
 #include "windows/message_box.h"
 #include "windows/object_names.h"
+#include "workflow/folder_guard.h"
 
 #include "charsets/uchardet_detector.h"
 
@@ -76,7 +76,24 @@ ImportWindow::ImportWindow(records::Folder folder, std::function<workflow::Sessi
 
 void ImportWindow::build() {
     auto* column = new QVBoxLayout(this);
+    column->addLayout(build_file_row());
+    // How the file was read: the notes of the reader, a warning among them in the colour of a refusal.
+    reading_label_ = wrapped_label(this, names::kReading);
+    column->addWidget(reading_label_);
 
+    split_ = new QSplitter(Qt::Vertical, this);
+    split_->setChildrenCollapsible(false);
+    build_columns();
+    split_->addWidget(columns_);
+    split_->addWidget(build_contacts());
+    // The columns keep the height that shows their rows; the contacts take what the window gains.
+    split_->setStretchFactor(0, 0);
+    split_->setStretchFactor(1, 1);
+    column->addWidget(split_, 1);
+    column->addLayout(build_buttons());
+}
+
+QLayout* ImportWindow::build_file_row() {
     auto* top = new QHBoxLayout;
     file_caption_ = new QLabel(this);
     file_caption_->setObjectName(names::kFile);
@@ -92,14 +109,10 @@ void ImportWindow::build() {
     top->addWidget(file_caption_, 1);
     top->addWidget(level_label);
     top->addWidget(level_);
-    column->addLayout(top);
+    return top;
+}
 
-    // How the file was read: the notes of the reader, a warning among them in the colour of a refusal.
-    reading_label_ = wrapped_label(this, names::kReading);
-    column->addWidget(reading_label_);
-
-    split_ = new QSplitter(Qt::Vertical, this);
-    split_->setChildrenCollapsible(false);
+void ImportWindow::build_columns() {
     columns_ = new ImportColumns(split_);
     connect(columns_, &ImportColumns::chosen, this, [this](const std::vector<exchange::ColumnChoice>& choices) {
         reading_.columns = choices;
@@ -114,8 +127,9 @@ void ImportWindow::build() {
         reading_.header.reset();
         reread();
     });
-    split_->addWidget(columns_);
+}
 
+QWidget* ImportWindow::build_contacts() {
     auto* contacts = new QWidget(split_);
     auto* contacts_column = new QVBoxLayout(contacts);
     contacts_column->setContentsMargins(0, 0, 0, 0);
@@ -134,6 +148,21 @@ void ImportWindow::build() {
     offers->addStretch(1);
     contacts_column->addLayout(offers);
 
+    build_table(contacts);
+    contacts_column->addWidget(table_, 1);
+
+    // The picked contact whole: a cell shows only as much of a reason as its column holds; here every note of it
+    // is on a line of its own.
+    details_ = wrapped_label(contacts, names::kDetails);
+    details_->setMinimumHeight(4 * details_->fontMetrics().lineSpacing());
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ImportWindow::show_details);
+    connect(model_, &QAbstractItemModel::modelReset, this, &ImportWindow::show_details);
+    connect(model_, &QAbstractItemModel::dataChanged, this, &ImportWindow::show_details);
+    contacts_column->addWidget(details_);
+    return contacts;
+}
+
+void ImportWindow::build_table(QWidget* contacts) {
     table_ = new QTableView(contacts);
     table_->setObjectName(names::kTable);
     table_->setAccessibleName(tr("Контакты файла"));
@@ -154,22 +183,9 @@ void ImportWindow::build() {
         header->resizeSection(c, kColumnChars[static_cast<std::size_t>(c)] * char_width + 12);
     }
     connect(model_, &QAbstractItemModel::modelReset, table_, [this] { table_->doItemsLayout(); });
-    contacts_column->addWidget(table_, 1);
+}
 
-    // The picked contact whole: a cell shows only as much of a reason as its column holds; here every note of it
-    // is on a line of its own.
-    details_ = wrapped_label(contacts, names::kDetails);
-    details_->setMinimumHeight(4 * details_->fontMetrics().lineSpacing());
-    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ImportWindow::show_details);
-    connect(model_, &QAbstractItemModel::modelReset, this, &ImportWindow::show_details);
-    connect(model_, &QAbstractItemModel::dataChanged, this, &ImportWindow::show_details);
-    contacts_column->addWidget(details_);
-    split_->addWidget(contacts);
-    // The columns keep the height that shows their rows; the contacts take what the window gains.
-    split_->setStretchFactor(0, 0);
-    split_->setStretchFactor(1, 1);
-    column->addWidget(split_, 1);
-
+QLayout* ImportWindow::build_buttons() {
     auto* bottom = new QHBoxLayout;
     summary_ = wrapped_label(this, names::kSummary);
     import_button_ = button(this, names::kImportButton, tr("Импортировать"));
@@ -180,7 +196,7 @@ void ImportWindow::build() {
     bottom->addSpacing(12);
     bottom->addWidget(import_button_);
     bottom->addWidget(cancel_button_);
-    column->addLayout(bottom);
+    return bottom;
 }
 
 bool ImportWindow::preview(const QString& file, int working_level) {

@@ -20,6 +20,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QPushButton;
 class QSplitter;
 class QTableView;
@@ -51,6 +52,11 @@ signals:
 
 private:
     void build();
+    QLayout* build_file_row();
+    void build_columns();
+    QWidget* build_contacts();
+    void build_table(QWidget* contacts);
+    QLayout* build_buttons();
     // The file read again with the member's choices of columns, then planned again.
     void reread();
     void replan();

@@ -85,6 +85,10 @@ public:
     // The tools window's actions in their sections; a new tool is a new entry here (its shortcut works from the
     // main window too).
     QList<ToolSection> tool_sections();
+    ToolSection folder_files_section();
+    ToolSection overview_section();
+    ToolSection clients_section();
+    ToolSection settings_section();
     ToolsWindow* tools_window() const;
     HealthWindow* health_window() const;
     Statistics* statistics() const;
@@ -147,6 +151,7 @@ private:
     void service_after_load();
     void stop_service();
     void open_tools();
+    void open_statistics();
     void open_health();
     void reload_levels(bool exact);
     void choose_level_file(QWidget* from);

@@ -9,7 +9,6 @@
 #include "windows/balance_chart.h"
 #include "windows/client_search.h"
 #include "windows/controls.h"
-#include "workflow/folder_guard.h"
 #include "windows/health_window.h"
 #include "windows/import_folder.h"
 #include "windows/import_window.h"
@@ -27,6 +26,7 @@
 #include "windows/sending.h"
 #include "windows/statistics.h"
 #include "windows/text_bridge.h"
+#include "workflow/folder_guard.h"
 
 #include "records/contact_card.h"
 #include "tools/simulation.h"
@@ -156,86 +156,98 @@ void MainForm::build_service() {
 }
 
 QList<ToolSection> MainForm::tool_sections() {
-    return {
-        {tr("Файлы папки"),
-         {
-             {tr("Проверка файлов"), tool_names::kCheckFiles, QKeySequence(Qt::Key_F5),
-              [this](QWidget*) { open_health(); }},
-             {tr("Добавить файл уровня…"), tool_names::kAddLevelFile, QKeySequence(Qt::CTRL | Qt::Key_L),
-              [this](QWidget* from) { choose_level_file(from); }},
-             //: Makes a backup of the working folder now.
-             {tr("Резервная копия"), tool_names::kBackUp, QKeySequence(Qt::CTRL | Qt::Key_B),
-              [this](QWidget* from) { back_up_now(from, folder_, now()); }},
-             {tr("Восстановить из копии…"), tool_names::kRestore, {}, [this](QWidget* from) { restore(from); }},
-             //: Chooses the folder the backups go to.
-             {tr("Папка для копий…"),
-              tool_names::kBackupsFolder,
-              {},
-              [this](QWidget* from) { pick_backups_folder(from, folder_); }},
-             //: A check box: the automatic backup, at most one a day, after start.
-             {tr("Ежедневная копия"),
-              tool_names::kAutomaticBackups,
-              {},
-              [](QWidget*) { set_automatic_backups(!automatic_backups()); },
-              [] { return automatic_backups(); }},
-         }},
-        {tr("Обзор"),
-         {
-             //: Opens the statistics of many runs of the calculator.
-             {tr("Статистика"),
-              tool_names::kStatistics,
-              {},
-              [this](QWidget*) {
-                  std::int64_t starting = kCalculatorStart;
-                  if (profit_calc_) {
-                      const auto* box = profit_calc_->findChild<QLineEdit*>(object_names::calculator::kQuantity);
-                      starting = tools::parse_quantity(box->text().toStdString()).value_or(kCalculatorStart);
-                  }
-                  open(statistics_, [this, starting] {
-                      auto* statistics = new Statistics(starting, this);
-                      statistics->set_working_folder(folder_);
-                      return statistics;
-                  });
-              }},
-             {tr("График баланса"),
-              tool_names::kBalanceChart,
-              {},
-              [this](QWidget*) { open(balance_chart_, [this] { return new BalanceChart(folder_, this); }); }},
-             {tr("Моя сеть"),
-              tool_names::kMyNetwork,
-              {},
-              [this](QWidget*) {
-                  open(my_network_, [this] { return new MyNetwork(folder_, session_.working_level, today_(), this); });
-              }},
-         }},
-        {tr("Клиенты"),
-         {
-             {tr("Поиск клиентов"), tool_names::kClientSearch, QKeySequence(Qt::CTRL | Qt::Key_F),
-              [this](QWidget*) { open_client_search(); }},
-             {tr("Импорт клиентов…"), tool_names::kImportClients, QKeySequence(Qt::CTRL | Qt::Key_I),
-              [this](QWidget* from) { import_clients(from); }},
-         }},
-        {tr("Настройки"),
-         {
-             {.caption = tr("Язык"),
-              .name = tool_names::kLanguage,
-              //: The choice of the windows' language: "automatic" leaves it to --lang, LADDERWISE_LANG and the
-              //: system's language; the languages are named in their own words.
-              .choices = {tr("Автоматически"), "Русский", "English"},
-              .chosen = [] { return language_choice_item(chosen_language()); },
-              .choose = [](int item) { choose_language(language_of_choice_item(item)); },
-              .note = tr("Язык сменится при следующем запуске"),
-              .note_name = tool_names::kLanguageNote},
-             {LetterEditor::caption(mail::LetterKind::Client) + "…",
-              tool_names::kClientLetter,
-              {},
-              [this](QWidget*) { open_letter_editor(mail::LetterKind::Client); }},
-             {LetterEditor::caption(mail::LetterKind::Order) + "…",
-              tool_names::kOrderLetter,
-              {},
-              [this](QWidget*) { open_letter_editor(mail::LetterKind::Order); }},
-         }},
-    };
+    return {folder_files_section(), overview_section(), clients_section(), settings_section()};
+}
+
+ToolSection MainForm::folder_files_section() {
+    return {tr("Файлы папки"),
+            {
+                {tr("Проверка файлов"), tool_names::kCheckFiles, QKeySequence(Qt::Key_F5),
+                 [this](QWidget*) { open_health(); }},
+                {tr("Добавить файл уровня…"), tool_names::kAddLevelFile, QKeySequence(Qt::CTRL | Qt::Key_L),
+                 [this](QWidget* from) { choose_level_file(from); }},
+                //: Makes a backup of the working folder now.
+                {tr("Резервная копия"), tool_names::kBackUp, QKeySequence(Qt::CTRL | Qt::Key_B),
+                 [this](QWidget* from) { back_up_now(from, folder_, now()); }},
+                {tr("Восстановить из копии…"), tool_names::kRestore, {}, [this](QWidget* from) { restore(from); }},
+                //: Chooses the folder the backups go to.
+                {tr("Папка для копий…"),
+                 tool_names::kBackupsFolder,
+                 {},
+                 [this](QWidget* from) { pick_backups_folder(from, folder_); }},
+                //: A check box: the automatic backup, at most one a day, after start.
+                {tr("Ежедневная копия"),
+                 tool_names::kAutomaticBackups,
+                 {},
+                 [](QWidget*) { set_automatic_backups(!automatic_backups()); },
+                 [] { return automatic_backups(); }},
+            }};
+}
+
+ToolSection MainForm::overview_section() {
+    return {tr("Обзор"),
+            {
+                //: Opens the statistics of many runs of the calculator.
+                {tr("Статистика"), tool_names::kStatistics, {}, [this](QWidget*) { open_statistics(); }},
+                {tr("График баланса"),
+                 tool_names::kBalanceChart,
+                 {},
+                 [this](QWidget*) { open(balance_chart_, [this] { return new BalanceChart(folder_, this); }); }},
+                {tr("Моя сеть"),
+                 tool_names::kMyNetwork,
+                 {},
+                 [this](QWidget*) {
+                     open(my_network_,
+                          [this] { return new MyNetwork(folder_, session_.working_level, today_(), this); });
+                 }},
+            }};
+}
+
+ToolSection MainForm::clients_section() {
+    return {tr("Клиенты"),
+            {
+                {tr("Поиск клиентов"), tool_names::kClientSearch, QKeySequence(Qt::CTRL | Qt::Key_F),
+                 [this](QWidget*) { open_client_search(); }},
+                {tr("Импорт клиентов…"), tool_names::kImportClients, QKeySequence(Qt::CTRL | Qt::Key_I),
+                 [this](QWidget* from) { import_clients(from); }},
+            }};
+}
+
+ToolSection MainForm::settings_section() {
+    return {tr("Настройки"),
+            {
+                {.caption = tr("Язык"),
+                 .name = tool_names::kLanguage,
+                 //: The choice of the windows' language: "automatic" leaves it to --lang, LADDERWISE_LANG and the
+                 //: system's language; the languages are named in their own words.
+                 .choices = {tr("Автоматически"), "Русский", "English"},
+                 .chosen = [] { return language_choice_item(chosen_language()); },
+                 .choose = [](int item) { choose_language(language_of_choice_item(item)); },
+                 .note = tr("Язык сменится при следующем запуске"),
+                 .note_name = tool_names::kLanguageNote},
+                {LetterEditor::caption(mail::LetterKind::Client) + "…",
+                 tool_names::kClientLetter,
+                 {},
+                 [this](QWidget*) { open_letter_editor(mail::LetterKind::Client); }},
+                {LetterEditor::caption(mail::LetterKind::Order) + "…",
+                 tool_names::kOrderLetter,
+                 {},
+                 [this](QWidget*) { open_letter_editor(mail::LetterKind::Order); }},
+            }};
+}
+
+// The statistics start from the calculator's quantity when its window is open, as the member last left it.
+void MainForm::open_statistics() {
+    std::int64_t starting = kCalculatorStart;
+    if (profit_calc_) {
+        const auto* box = profit_calc_->findChild<QLineEdit*>(object_names::calculator::kQuantity);
+        starting = tools::parse_quantity(box->text().toStdString()).value_or(kCalculatorStart);
+    }
+    open(statistics_, [this, starting] {
+        auto* statistics = new Statistics(starting, this);
+        statistics->set_working_folder(folder_);
+        return statistics;
+    });
 }
 
 void MainForm::open_tools() {

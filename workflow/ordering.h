@@ -62,6 +62,9 @@ inline constexpr const char* kWmid = "WMID (WebMoney): ";
 inline constexpr const char* kOther = "Дополнительно: ";
 } // namespace order_labels
 
+// An order file as the program writes it is a few hundred bytes; a reader takes no more than this of one.
+inline constexpr std::uint64_t kLongestOrderFile = std::uint64_t{64} * 1024;
+
 // The order file's text for an upline card.
 records::StoredText order_text(const records::ContactCard& upline);
 

@@ -45,7 +45,7 @@ std::string RecoveredPlace::place_for(std::string_view relative) {
         make_folders(run);
         run_ = run;
     }
-    const std::string path = run_ + "\\" + std::string(relative);
+    std::string path = run_ + "\\" + std::string(relative);
     const std::size_t last = path.rfind('\\');
     if (last > run_.size()) {
         make_folders(path.substr(0, last));
@@ -54,13 +54,13 @@ std::string RecoveredPlace::place_for(std::string_view relative) {
 }
 
 std::string RecoveredPlace::move_in(std::string_view relative) {
-    const std::string to = place_for(relative);
+    std::string to = place_for(relative);
     records::rename_file(folder_, relative, to);
     return to;
 }
 
 std::string RecoveredPlace::save_copy(std::string_view relative, std::string_view bytes) {
-    const std::string to = place_for(relative);
+    std::string to = place_for(relative);
     records::write_whole_file(folder_, to, bytes);
     return to;
 }
