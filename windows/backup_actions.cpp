@@ -1,10 +1,10 @@
 #include "windows/backup_actions.h"
 
 #include "windows/backup_settings.h"
-#include "workflow/folder_guard.h"
 #include "windows/message_box.h"
 #include "windows/questions.h"
 #include "windows/text_bridge.h"
+#include "workflow/folder_guard.h"
 
 #include "backups/backup.h"
 #include "backups/error_message.h"

@@ -1,8 +1,8 @@
 #include "windows/balance_chart.h"
 
-#include "windows/level_caption.h"
 #include "windows/appearance.h"
 #include "windows/chart_look.h"
+#include "windows/level_caption.h"
 #include "windows/picture.h"
 #include "windows/text_bridge.h"
 

@@ -1,9 +1,9 @@
 #include "windows/client_search.h"
 
-#include "windows/level_caption.h"
 #include "windows/appearance.h"
 #include "windows/client_details.h"
 #include "windows/client_table_model.h"
+#include "windows/level_caption.h"
 #include "windows/message_box.h"
 #include "windows/object_names.h"
 #include "windows/saved_file.h"

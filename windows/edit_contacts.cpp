@@ -2,11 +2,11 @@
 
 #include "windows/appearance.h"
 #include "windows/controls.h"
-#include "workflow/folder_guard.h"
 #include "windows/message_box.h"
 #include "windows/object_names.h"
 #include "windows/picture.h"
 #include "windows/text_bridge.h"
+#include "workflow/folder_guard.h"
 
 #include "workflow/own_contacts.h"
 

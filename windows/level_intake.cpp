@@ -1,8 +1,8 @@
 #include "windows/level_intake.h"
 
-#include "workflow/folder_guard.h"
 #include "windows/message_box.h"
 #include "windows/questions.h"
+#include "workflow/folder_guard.h"
 
 #include "health/received_level.h"
 #include "records/level_file.h"

@@ -1,11 +1,10 @@
 #include "windows/main_form.h"
 
-#include "windows/level_caption.h"
 #include "windows/appearance.h"
 #include "windows/client_search.h"
 #include "windows/controls.h"
 #include "windows/edit_contacts.h"
-#include "workflow/folder_guard.h"
+#include "windows/level_caption.h"
 #include "windows/message_box.h"
 #include "windows/object_names.h"
 #include "windows/picture.h"
@@ -14,6 +13,7 @@
 #include "windows/text_bridge.h"
 #include "windows/your_clients.h"
 #include "windows/your_profit.h"
+#include "workflow/folder_guard.h"
 
 #include "records/contact_card.h"
 #include "workflow/opening.h"

@@ -1,7 +1,7 @@
 #include "windows/my_network.h"
 
-#include "windows/level_caption.h"
 #include "windows/appearance.h"
+#include "windows/level_caption.h"
 #include "windows/message_box.h"
 #include "windows/picture.h"
 #include "windows/text_bridge.h"

@@ -1,8 +1,8 @@
 #include "windows/your_profit.h"
 
-#include "windows/level_caption.h"
 #include "windows/appearance.h"
 #include "windows/controls.h"
+#include "windows/level_caption.h"
 #include "windows/object_names.h"
 #include "windows/picture.h"
 #include "windows/text_bridge.h"
@@ -70,8 +70,8 @@ void YourProfit::build_row_captions() {
                                               {1500, 390},      {1545, 345}, {1590, 390}};
     for (int n = 1; n <= 7; ++n) {
         const auto size = level_sizes[static_cast<std::size_t>(n - 1)];
-        place(this, nullptr, level_caption(n), twips_rect(450, row_top(n), size.width(), size.height()), level,
-              kBlack, kTopLeft);
+        place(this, nullptr, level_caption(n), twips_rect(450, row_top(n), size.width(), size.height()), level, kBlack,
+              kTopLeft);
     }
     place(this, nullptr, tr("Все уровни"), twips_rect(450, 3585, 1620, 390), level, kBlack, kTopLeft);
 }

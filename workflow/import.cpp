@@ -529,10 +529,9 @@ ImportReport run_import(const Folder& folder, Session& session, const ImportPlan
         if (made.entries.empty() && progress && !plan.contacts.empty()) {
             progress(plan.contacts.size());
         }
-        const BatchResult batch = made.entries.empty()
-                                      ? BatchResult{}
-                                      : write_batch(folder, plan.level, *chain, registrations->slot(),
-                                                    registrations->base_exists(), made.entries, step);
+        const BatchResult batch = made.entries.empty() ? BatchResult{}
+                                                       : write_batch(folder, plan.level, *chain, registrations->slot(),
+                                                                     registrations->base_exists(), made.entries, step);
         account(batch, made, plan, report);
     }
     if (report.registered > 0) {

@@ -5,11 +5,11 @@
 
 #include "samples/sample_files.h"
 #include "tests/health/folder_fixture.h"
-#include "workflow/folder_guard.h"
 #include "windows/health_window.h"
 #include "windows/object_names.h"
 #include "windows/picture.h"
 #include "windows/tools_window.h"
+#include "workflow/folder_guard.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

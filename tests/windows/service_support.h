@@ -67,7 +67,7 @@ public:
     std::deque<QString> files;
     std::deque<QString> folders;
     QStringList asked;
-    QList<QWidget*> parents; // the window each question was asked over
+    QList<QWidget*> parents;   // the window each question was asked over
     QStringList start_folders; // where each file or folder question started
 
 private:
