@@ -254,12 +254,7 @@ void MainForm::set_tab_order() {
 bool MainForm::load(int splash_wait_ms) {
     // The lock before the splash and before anything is made: a second window ends at once, having written
     // nothing. Then the rest of the opening every face runs, and what it tells.
-    workflow::OpeningPlan plan;
-    plan.make_folders = true;
-    plan.unguarded = true;
-    plan.go_on_failing = true;
-    plan.check_base = true;
-    plan.scan = true;
+    const workflow::OpeningPlan plan = workflow::window_plan();
     workflow::OpenedFolder opened = workflow::lock_working_folder(folder_, plan);
     if (!opened.go()) {
         show_message(nullptr, *opened.stop->message);

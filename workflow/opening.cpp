@@ -104,6 +104,16 @@ void finish_opening(const records::Folder& folder, const OpeningPlan& plan, Open
     }
 }
 
+OpeningPlan window_plan() {
+    OpeningPlan plan;
+    plan.make_folders = true;
+    plan.unguarded = true;
+    plan.go_on_failing = true;
+    plan.check_base = true;
+    plan.scan = true;
+    return plan;
+}
+
 OpenedFolder open_working_folder(const records::Folder& folder, const OpeningPlan& plan) {
     OpenedFolder opened = lock_working_folder(folder, plan);
     finish_opening(folder, plan, opened);

@@ -31,6 +31,10 @@ struct OpeningPlan {
     bool scan = false;       // the held levels, the working level and the own card
 };
 
+// The main window's plan: it stays on the folder and holds it, makes what is missing, goes on where it cannot
+// lock or a file fails (telling so), and shows the base's length and the held levels.
+OpeningPlan window_plan();
+
 struct OpenedFolder {
     std::optional<records::FolderLock> lock;
     // Why the opening ended before its last step, told in the catalogue's terms: the folder held elsewhere,

@@ -31,17 +31,6 @@ workflow::OpeningPlan repair_plan() {
     return plan;
 }
 
-// The window's plan, as MainForm::load makes it.
-workflow::OpeningPlan window_plan() {
-    workflow::OpeningPlan plan;
-    plan.make_folders = true;
-    plan.unguarded = true;
-    plan.go_on_failing = true;
-    plan.check_base = true;
-    plan.scan = true;
-    return plan;
-}
-
 int opening_calls(const TempFolder& t, const workflow::OpeningPlan& plan) {
     const records::fault::Armed counting(0, 0);
     workflow::open_working_folder(t.folder(), plan);
@@ -105,7 +94,7 @@ TEST(AFailedRecovery, StopsTheWindowsStartAndTheNextStartSettlesIt) {
     {
         TempFolder t;
         ASSERT_TRUE(kill_at(restore, k, t));
-        recovery = opening_calls(t, window_plan());
+        recovery = opening_calls(t, workflow::window_plan());
     }
     int stopped = 0;
     for (int j = 1; j <= recovery; ++j) {
@@ -114,7 +103,7 @@ TEST(AFailedRecovery, StopsTheWindowsStartAndTheNextStartSettlesIt) {
         workflow::OpenedFolder opened;
         {
             const records::fault::Armed failing(j, EIO);
-            opened = workflow::open_working_folder(t.folder(), window_plan());
+            opened = workflow::open_working_folder(t.folder(), workflow::window_plan());
         }
         if (holds_intent(t)) {
             ASSERT_FALSE(opened.go()) << "the recovery failing at call " << j << " left the restore unsettled";
@@ -220,7 +209,7 @@ TEST(BackupOfASoundFolder, IsRestorable) {
 TEST(LockFileNotAFile, StillKeepsASecondWindowOut) {
     TempFolder t;
     t.make_dirs("ladderwise.lock");
-    workflow::OpeningPlan plan = window_plan();
+    workflow::OpeningPlan plan = workflow::window_plan();
     const auto first = workflow::lock_working_folder(t.folder(), plan);
     const auto second = workflow::lock_working_folder(t.folder(), plan);
     EXPECT_TRUE(first.go());
