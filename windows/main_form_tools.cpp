@@ -548,17 +548,15 @@ void MainForm::take_arrived_level(int level) {
     }
     if (level > highest) {
         // As the scan: the highest held level is the working one.
-        messages::Outcome failure;
+        messages::Outcome loaded;
         {
             const workflow::FolderWork reading;
-            try {
-                workflow::load_level(folder_, session_, level);
-            } catch (const records::FileError& error) {
-                failure = records::outcome_of(error);
-            }
+            loaded = workflow::load_level(folder_, session_, level);
         }
         show_held_levels({level}, false);
-        report(this, failure);
+        if (loaded.kind != messages::Outcome::Kind::Done) {
+            report(this, loaded);
+        }
     } else {
         level_buttons_[static_cast<std::size_t>(level - 1)]->setEnabled(true);
     }

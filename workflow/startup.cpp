@@ -34,9 +34,9 @@ Outcome create_folders(const Folder& folder) {
 
 ScanResult startup_scan(const Folder& folder, Session& session) {
     ScanResult result;
-    const auto keep_first = [&](const FileError& error) {
+    const auto keep_first = [&](const messages::Message& message) {
         if (result.failure.kind != Outcome::Kind::Failed) {
-            result.failure = Outcome::failed(error.message());
+            result.failure = Outcome::failed(message);
         }
     };
     for (int n = records::kLowestLevel; n <= records::kHighestLevel; ++n) {
@@ -45,25 +45,28 @@ ScanResult startup_scan(const Folder& folder, Session& session) {
                 continue;
             }
         } catch (const FileError& error) {
-            keep_first(error);
+            keep_first(error.message());
             continue;
         }
-        try {
-            load_level(folder, session, n);
-        } catch (const FileError& error) {
-            keep_first(error);
+        if (const Outcome loaded = load_level(folder, session, n); loaded.kind != Outcome::Kind::Done) {
+            keep_first(*loaded.message);
         }
         result.loaded.push_back(n);
     }
     return result;
 }
 
-void load_level(const Folder& folder, Session& session, int level) {
+Outcome load_level(const Folder& folder, Session& session, int level) {
     session.working_level = static_cast<std::int16_t>(level);
-    const auto level_file = records::LevelFile::open(folder, level, false);
-    if (level_file.holds_card(records::kHolderRecord)) {
-        session.own_card = level_file.card(records::kHolderRecord);
+    try {
+        const auto level_file = records::LevelFile::open(folder, level, false);
+        if (level_file.holds_card(records::kHolderRecord)) {
+            session.own_card = level_file.card(records::kHolderRecord);
+        }
+    } catch (const FileError& error) {
+        return records::outcome_of(error);
     }
+    return Outcome::done();
 }
 
 Outcome check_client_base(const Folder& folder) {

@@ -25,9 +25,9 @@ struct ScanResult {
 ScanResult startup_scan(const records::Folder& folder, Session& session);
 
 // Loads one held level as the scan does: it becomes the working level, and its record 3 the own card when that
-// holds a whole card. Throws records::FileError when the level file cannot be read (the level is then the working
-// level all the same, as in the scan).
-void load_level(const records::Folder& folder, Session& session, int level);
+// holds a whole card. Done, or the failure to read the level file told (the level is then the working level all
+// the same, as in the scan).
+messages::Outcome load_level(const records::Folder& folder, Session& session, int level);
 
 // Done with the message that base.lvk is damaged when it is longer than the most records a base can number (only
 // those are read, everywhere); Nothing otherwise. Start-up tells it once.
