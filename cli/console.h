@@ -23,8 +23,7 @@ enum Exit : int {
 
 class Console {
 public:
-    Console(std::ostream& out, std::ostream& err, std::istream& in,
-            catalogue::Language language = catalogue::Language::Russian)
+    Console(std::ostream& out, std::ostream& err, std::istream& in, catalogue::Language language)
         : out_(out), err_(err), in_(in), language_(language) {}
 
     std::ostream& out() { return out_; }

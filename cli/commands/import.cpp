@@ -65,7 +65,7 @@ std::string use_words(const Console& console, const exchange::CsvColumn& column)
     return {};
 }
 
-// "2 "Primary Email"": a column by its place and its header.
+// 2 "Primary Email": a column by its place and its header.
 std::string column_label(const Console& console, const exchange::CsvColumn& column, std::size_t index) {
     const auto number = static_cast<std::int64_t>(index + 1);
     return column.header.empty() ? std::to_string(number)
