@@ -1,5 +1,6 @@
-// The English table. Each text says what its Russian one says, with the same placeholders; a count stands after a
-// colon or in brackets, so that one wording reads right for every number.
+// The English words: a text for every message of the core and every phrase of the faces. Each says what its Russian
+// one says, with the same placeholders; a count stands after a colon or in brackets, so that one wording reads right
+// for every number. The help names the windows' captions as the English windows show them.
 #include "catalogue/tables.h"
 
 namespace catalogue::tables {
@@ -496,6 +497,269 @@ std::string_view english(MessageId id) {
         return "Unknown format {reason}";
     case MessageId::UnknownColumnUse:
         return "Unknown use of a column {reason}: name, email1, email2, icq, wmid, other and - are allowed";
+    }
+    return {};
+}
+
+std::string_view english(Phrase phrase) {
+    switch (phrase) {
+    case Phrase::ProgramUsage:
+        return "Usage: ladderwise-cli [-C FOLDER] COMMAND [OPTIONS]\n"
+               "       ladderwise-cli --help | --version";
+    case Phrase::ProgramAbout:
+        return "Works on a Ladderwise working folder with the rules of the windows: FOLDER, or else the current\n"
+               "folder. Results go to standard output, messages to standard error.";
+    case Phrase::ProgramCommands:
+        return "Commands:";
+    case Phrase::ProgramOptions:
+        return "  -C FOLDER      the working folder (it must exist)\n"
+               "  -h, --help     print this help, or with a COMMAND its help, and exit\n"
+               "      --version  print the version and exit\n"
+               "\n"
+               "Exit status: 0 done; 1 refused or problems found; 2 could not run (wrong arguments, a value longer\n"
+               "than its field or outside its range, a failure of the file system, the folder locked by a Ladderwise\n"
+               "window). Commands that write, and check, take the folder's lock; the others take none.";
+    case Phrase::CommandUsage:
+        return "Usage: ladderwise-cli [-C FOLDER] {entry}";
+    case Phrase::CommandHelpOption:
+        return "  -h, --help  print this help and exit";
+    case Phrase::ListSynopsis:
+        return "[--level N] [--match TEXT] [--format text|csv|csv-excel|vcard|json]";
+    case Phrase::ListSummary:
+        return "Lists the client base in stored order.";
+    case Phrase::ListDetails:
+        return "  --level N      only the clients of level N (1 to 7); all levels without it\n"
+               "  --match TEXT   only the clients any of whose fields holds TEXT, Latin letters in any case;\n"
+               "                 with several words, each must be found\n"
+               "  --format NAME  text (for people, the default), csv (RFC 4180, UTF-8), csv-excel (UTF-8 with\n"
+               "                 a byte-order mark, ';' between fields), vcard (vCard 3.0) or json";
+    case Phrase::RegisterSynopsis:
+        return "--name NAME [--email1 E] [--email2 E] [--icq TEXT] [--wmid TEXT] [--other TEXT] [--level N]";
+    case Phrase::RegisterSummary:
+        return "Registers a client as \"Create key\" does: the client package, then the record in the base.";
+    case Phrase::RegisterDetails:
+        return "  --name NAME    the client's name or login (at most 20 characters)\n"
+               "  --email1 E     first e-mail (30), --email2 E second e-mail (30)\n"
+               "  --icq TEXT     ICQ number (10), --wmid TEXT WebMoney WMID (12)\n"
+               "  --other TEXT   anything else (50; a line break counts as two)\n"
+               "  --level N      the level to register at; the highest held without it\n"
+               "Values are taken as typed into the window's boxes, spaces at either end kept: Latin letters,\n"
+               "digits and signs only; a longer value is refused, not cut. Prints the package written.";
+    case Phrase::OrderSynopsis:
+        return "[--level N]";
+    case Phrase::OrderSummary:
+        return "Orders the next level as \"Order next level\" does, once the eligibility check allows it.";
+    case Phrase::OrderDetails:
+        return "  --level N  the level to order from; the highest held without it\n"
+               "Writes the order file level<N+1>.txt with the next upline's contacts and prints its name.";
+    case Phrase::BalanceSynopsis:
+        return "[--format text|json]";
+    case Phrase::BalanceSummary:
+        return "Shows the balance of purchases and sales by level, in dollars, as the balance window does.";
+    case Phrase::BalanceDetails:
+        return "  --format NAME  text (for people, the default) or json: {\"levels\":[{\"level\":1,\"buy\":..,\n"
+               "                 \"sell\":..},...],\"buy\":..,\"sell\":..,\"total\":..}";
+    case Phrase::SimulateSynopsis:
+        return "--clients N [--runs R] [--seed S] [--format text|json]";
+    case Phrase::SimulateSummary:
+        return "Simulates how a network could grow, as the calculator does, many times over.";
+    case Phrase::SimulateDetails:
+        return "  --clients N    the starting clients, as the calculator's box takes them (at most 100)\n"
+               "  --runs R       how many runs, 1 to 1000000 (default 1: exactly the calculator's run)\n"
+               "  --seed S       the generator's seed, 0 to 18446744073709551615; from the clock without it\n"
+               "  --format NAME  text (for people, the default) or json; per level and for the total the mean\n"
+               "                 and the 5th, 50th and 95th percentiles (nearest rank) of clients and dollars\n"
+               "Run i draws from a stream of its own, made from the seed and i alone.";
+    case Phrase::CheckSummary:
+        return "Checks the working folder's files as \"Check files\" does and prints every problem found.";
+    case Phrase::CheckDetails:
+        return "Prints one line per problem, \"<file>: <problem> (<what repair would do>)\", the file with \"\\\"\n"
+               "between folders; nothing when the folder is in good health. Writes nothing but the lock file:\n"
+               "like the window's check, it keeps writers out while it reads, so it refuses a folder that a\n"
+               "Ladderwise window holds (a folder whose lock cannot be made at all is checked unguarded).\n"
+               "Exit status: 0 no problem, 1 problems found, 2 the folder could not be checked to the end\n"
+               "(missing, held by a window, a file that cannot be read: the message names it and the reason).";
+    case Phrase::RepairSynopsis:
+        return "[--yes]";
+    case Phrase::RepairSummary:
+        return "Repairs what check finds and can be repaired without losing anything, as \"Repair\" does.";
+    case Phrase::RepairDetails:
+        return "  --yes  add the base records for packages that no record names without asking (otherwise each\n"
+               "         is asked on standard input, \"yes\" or \"y\" to add it)\n"
+               "Takes the folder's lock. Nothing is deleted: what is moved out of the way goes into recovered.\n"
+               "Prints each change made, and each fix left undone with its reason, one per line; then checks\n"
+               "again and prints what is left as check does.\n"
+               "Exit status: 0 the folder is in good health afterwards, 1 problems are left (they need the\n"
+               "member's decision, or a record was not confirmed), 2 the repair could not run or stopped at a\n"
+               "failure of the file system (each file as before or after its step).";
+    case Phrase::BackupSynopsis:
+        return "[-o FILE]";
+    case Phrase::BackupSummary:
+        return "Writes a backup of the working folder's program files: one ZIP archive, read back and checked.";
+    case Phrase::BackupDetails:
+        return "  -o FILE  write the archive to FILE (replaced whole); without it, a new archive in the folder of\n"
+               "           the automatic backups ($XDG_DATA_HOME/Ladderwise/backups/...), named by date and time\n"
+               "Prints the archive written.";
+    case Phrase::RestoreSynopsis:
+        return "FILE [--yes]";
+    case Phrase::RestoreSummary:
+        return "Puts the working folder's program files back as the backup archive FILE holds them.";
+    case Phrase::RestoreDetails:
+        return "  FILE   a backup archive made by backup or by the automatic backups\n"
+               "  --yes  restore without asking first (otherwise the question is answered on standard input)\n"
+               "The archive is checked whole before anything changes, as an archive and as a folder (level\n"
+               "files whole, packages of 1064 bytes, a base of whole records whose packages are all there);\n"
+               "what the restore adds, replaces and removes is told before the question. The folder as it was\n"
+               "is backed up into the folder of the automatic backups first, and that backup's name is\n"
+               "printed. Files that are not the program's are left alone.";
+    case Phrase::ExportSynopsis:
+        return "--format csv|csv-excel|vcard|json|xlsx [--level N] [--match TEXT] [-o FILE]";
+    case Phrase::ExportSummary:
+        return "Writes the client base, or the clients chosen, in a format of other programs.";
+    case Phrase::ExportDetails:
+        return "  --format NAME  csv (RFC 4180, UTF-8), csv-excel (UTF-8 with a byte-order mark, ';' between\n"
+               "                 fields, formulas kept as text), vcard (vCard 3.0), json, or xlsx (a spreadsheet:\n"
+               "                 every card field a text cell, the level a number; not in every build)\n"
+               "  --level N      only the clients of level N (1 to 7); all levels without it\n"
+               "  --match TEXT   only the clients any of whose fields holds TEXT, as list --match\n"
+               "  -o FILE        write FILE (replaced whole, never left half written); standard output without it";
+    case Phrase::ImportSynopsis:
+        return "FILE [--level N] [--dry-run] [--columns USES] [--no-header] [--name-from-email] [--cut-long-names]";
+    case Phrase::ImportSummary:
+        return "Registers the contacts of a CSV or vCard file, each as \"Create key\" would.";
+    case Phrase::ImportDetails:
+        return "  FILE       CSV (',', ';' or tab between fields; the headers of the exports of Thunderbird, Google\n"
+               "             Contacts, Outlook in English and in other languages, Apple Contacts, Yahoo and this\n"
+               "             program are known) or vCard 2.1, 3.0 or 4.0, in any character set\n"
+               "  --level N  the level to register at; the highest held without it\n"
+               "  --dry-run  only print how the file was read and what would happen to each contact; nothing is "
+               "written\n"
+               "  --columns USES  what each column of a CSV file is, one word a column, comma-separated: name, "
+               "email1,\n"
+               "             email2, icq, wmid, other, or - to leave it out (also over a header the program knows)\n"
+               "  --no-header     the first line of a CSV file is a contact, not a header\n"
+               "  --name-from-email  name a contact without a name by its e-mail's part before the @\n"
+               "  --cut-long-names   cut a name longer than 20 characters to 20\n"
+               "The preview names the file's character set when it had to be decided, the columns used and for what,\n"
+               "the columns or card properties left out, and on each contact's line every e-mail or other value that "
+               "its\n"
+               "card has no room for. A file whose columns are not known, or whose column of e-mail addresses goes to "
+               "no\n"
+               "e-mail field, is not imported until --columns says what they are.\n"
+               "Each contact is refused as the window refuses it: no name, characters outside the rule (the field and "
+               "the\n"
+               "character are named), a name in the base or earlier in the file (and on which line), a full base, or "
+               "a\n"
+               "name, e-mail, ICQ or WMID longer than its field. A longer Other is cut to its field.\n"
+               "The import is one operation: killed or cut off at any point, the next start finishes the contacts "
+               "whose\n"
+               "keys were written and tells how many. On a terminal, standard error shows its progress.";
+    case Phrase::SendSynopsis:
+        return "--client NAME [--print]";
+    case Phrase::SendSummary:
+        return "Opens a letter to a client with the client's key attached in the member's mail program.";
+    case Phrase::SendDetails:
+        return "  --client NAME  the client, by the name the client base holds\n"
+               "  --print        print the letter's mailto: address and the key's full path, one a line, instead\n"
+               "The letter goes to the client's first e-mail address, else the second, with the subject and body of "
+               "the\n"
+               "template \"Letter to a client\" of the tools window, read from ~/.config/Ladderwise/Ladderwise.conf\n"
+               "($XDG_CONFIG_HOME), the default of the command line's language where none is kept. It is handed to\n"
+               "xdg-email, which opens it in the desktop's mail program for the member to check and send; nothing is\n"
+               "sent by this program. A client without an e-mail address, a missing key and a letter no mail program\n"
+               "took end with status 1, the key's full path printed for sending by hand.";
+    case Phrase::ColumnLevel:
+        return "Level";
+    case Phrase::ColumnName:
+        return "Name/Login";
+    case Phrase::ColumnEmail1:
+        return "First e-mail";
+    case Phrase::ColumnEmail2:
+        return "Second e-mail";
+    case Phrase::ColumnIcq:
+        return "ICQ";
+    case Phrase::ColumnWmid:
+        return "WMID";
+    case Phrase::ColumnOther:
+        return "Other";
+    case Phrase::ColumnKeyFile:
+        return "Key file";
+    case Phrase::LevelCaption:
+        return "Level {number}";
+    case Phrase::Bought:
+        return "Bought";
+    case Phrase::Sold:
+        return "Sold";
+    case Phrase::AllLevels:
+        return "All levels";
+    case Phrase::Total:
+        return "Total";
+    case Phrase::SimulationHeading:
+        return "Clients at the start: {number}, runs: {entry}, seed: {reason}";
+    case Phrase::SimulationSeed:
+        return "Seed: {entry}";
+    case Phrase::Mean:
+        return "mean";
+    case Phrase::Clients:
+        return "Clients";
+    case Phrase::Dollars:
+        return "Dollars";
+    case Phrase::ContactPlace:
+        return "{number} (line {entry})";
+    case Phrase::NoName:
+        return "(no name)";
+    case Phrase::ColumnWithHeader:
+        return "{number} \"{entry}\"";
+    case Phrase::UseName:
+        return "name";
+    case Phrase::UseFirstName:
+        return "first name";
+    case Phrase::UseMiddleName:
+        return "middle name";
+    case Phrase::UseLastName:
+        return "last name";
+    case Phrase::UseEmail:
+        return "e-mail {number}";
+    case Phrase::UseEmailKind:
+        return "kind of e-mail {number}";
+    case Phrase::UseIcq:
+        return "ICQ";
+    case Phrase::UseWmid:
+        return "WMID";
+    case Phrase::UseOther:
+        return "other";
+    case Phrase::ColumnsUsed:
+        return "Columns: {entry}";
+    case Phrase::NoColumnUsed:
+        return "none";
+    case Phrase::ColumnsLeftOut:
+        return "Columns left out: {entry}";
+    case Phrase::ColumnSamples:
+        return "The file's columns and their first values:";
+    case Phrase::PropertiesLeftOut:
+        return "Card properties left out: {entry}";
+    case Phrase::ImportHeading:
+        return "Import at level {number}, contacts: {entry}";
+    case Phrase::WillRegister:
+        return "will be registered, key {path}";
+    case Phrase::ContactRefused:
+        return "refused: {reason}";
+    case Phrase::PreviewTotals:
+        return "To be registered: {number}, refused: {entry}";
+    case Phrase::OfferNameFromEmail:
+        return "To name the contacts without a name by their e-mail, add --name-from-email";
+    case Phrase::OfferCutNames:
+        return "To cut the long names to {number} characters, add --cut-long-names";
+    case Phrase::RegisteredCount:
+        return "Registered: {number}";
+    case Phrase::RefusedCount:
+        return "Refused: {number}";
+    case Phrase::NotDoneCount:
+        return "Not done: {number}";
+    case Phrase::ImportProgress:
+        return "Import: contacts done {number} of {entry}";
+    case Phrase::YesAnswers:
+        return "yes y";
     }
     return {};
 }

@@ -1,12 +1,19 @@
-// The tables of the languages beside Russian, one file each; catalogue.cpp holds the Russian one and fills them in.
+// Each language's words, one file each (catalogue/russian.cpp, catalogue/english.cpp): a pattern for every message
+// of the core and every phrase of the faces. An empty pattern is a word the language lacks; catalogue.cpp alone
+// decides what is shown then.
 #pragma once
 
+#include "catalogue/phrases.h"
 #include "messages/message.h"
 
 #include <string_view>
 
 namespace catalogue::tables {
 
+std::string_view russian(messages::MessageId id);
+std::string_view russian(Phrase phrase);
+
 std::string_view english(messages::MessageId id);
+std::string_view english(Phrase phrase);
 
 } // namespace catalogue::tables

@@ -2,6 +2,8 @@
 
 #include "cli/text_columns.h"
 
+#include "catalogue/phrases.h"
+
 #include "tools/client_search.h"
 
 #include <algorithm>
@@ -51,15 +53,15 @@ std::string client_table(const std::vector<exchange::ClientRow>& rows, catalogue
     using Line = std::array<std::string, 8>;
     std::vector<Line> lines;
     lines.reserve(rows.size() + 1);
-    switch (language) {
-    case catalogue::Language::Russian:
-        lines.push_back(
-            {"Уровень", "Имя/Логин", "Первый E-mail", "Второй E-mail", "ICQ", "WMID", "Дополнительно", "Файл ключа"});
-        break;
-    case catalogue::Language::English:
-        lines.push_back({"Level", "Name/Login", "First e-mail", "Second e-mail", "ICQ", "WMID", "Other", "Key file"});
-        break;
+    using catalogue::Phrase;
+    Line heading;
+    const std::array<Phrase, 8> headings = {Phrase::ColumnLevel,  Phrase::ColumnName,   Phrase::ColumnEmail1,
+                                            Phrase::ColumnEmail2, Phrase::ColumnIcq,    Phrase::ColumnWmid,
+                                            Phrase::ColumnOther,  Phrase::ColumnKeyFile};
+    for (std::size_t i = 0; i < heading.size(); ++i) {
+        heading[i] = catalogue::text(headings[i], language);
     }
+    lines.push_back(std::move(heading));
     for (const auto& row : rows) {
         lines.push_back({std::to_string(row.level), one_line(row.card[0]), one_line(row.card[1]), one_line(row.card[2]),
                          one_line(row.card[3]), one_line(row.card[4]), one_line(row.card[5]), row.package});

@@ -1,11 +1,13 @@
 // One command of the command line: its name, what it takes, its help, and what it does. A new command is a file in
-// commands/ defining one of these and a line in command_list.h.
+// commands/ defining one of these, a line in command_list.h, and its help's phrases in the catalogue.
 #pragma once
 
+#include "catalogue/phrases.h"
 #include "cli/arguments.h"
 #include "cli/console.h"
 #include "records/folder.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,9 +24,11 @@ struct Context {
 
 struct Command {
     std::string_view name;
-    std::string_view synopsis; // the options after the name, as the usage shows them
-    std::string_view summary;  // one line for the program's help
-    std::string_view details;  // the rest of the command's help: what it does and what each option means
+    // The words of its help, in the catalogue: the options after the name as the usage shows them (none for a
+    // command that takes none), one line for the program's help, and what it does and what each option means.
+    std::optional<catalogue::Phrase> synopsis{};
+    catalogue::Phrase summary;
+    catalogue::Phrase details;
     std::span<const OptionSpec> options;
     std::size_t most_plain = 0; // plain arguments it takes at most
     bool uses_folder = true;    // false: the working folder is neither needed nor looked at

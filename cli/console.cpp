@@ -1,9 +1,10 @@
 #include "cli/console.h"
 
+#include "catalogue/phrases.h"
+
 #include <cerrno>
 #include <istream>
 #include <ostream>
-#include <string_view>
 #include <system_error>
 
 namespace cli {
@@ -18,21 +19,6 @@ std::string one_line(std::string words) {
         }
     }
     return words;
-}
-
-// "да", "д", "yes", "y" in any case.
-bool means_yes(std::string answer) {
-    const std::size_t first = answer.find_first_not_of(" \t");
-    answer = first == std::string::npos ? "" : answer.substr(first, answer.find_last_not_of(" \t") + 1 - first);
-    for (const std::string_view yes : {"да", "Да", "ДА", "д", "Д"}) {
-        if (answer == yes) {
-            return true;
-        }
-    }
-    for (char& c : answer) {
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return answer == "yes" || answer == "y";
 }
 
 } // namespace
@@ -86,7 +72,7 @@ std::optional<std::string> Console::ask(const messages::Message& question) {
 
 bool Console::confirm(const messages::Message& question) {
     const auto answer = ask(question);
-    return answer && means_yes(*answer);
+    return answer && catalogue::means_yes(*answer);
 }
 
 int Console::finish(int status) {

@@ -1,3 +1,5 @@
+// The program's arguments before the command, and the help and usage texts, put together from the catalogue's
+// phrases in the command line's language.
 #include "cli/program.h"
 
 #include "cli/command_table.h"
@@ -16,24 +18,20 @@ using messages::MessageId;
 
 namespace {
 
-std::string command_usage(const Command& command) {
-    std::string line = "Usage: ladderwise-cli [-C FOLDER] ";
-    line += command.name;
-    if (!command.synopsis.empty()) {
+using catalogue::Phrase;
+
+std::string command_usage(const Command& command, const Console& console) {
+    std::string line(command.name);
+    if (command.synopsis) {
         line += ' ';
-        line += command.synopsis;
+        line += console.words(*command.synopsis);
     }
-    return line + '\n';
+    return console.words(Phrase::CommandUsage, {.entry = line}) + '\n';
 }
 
-std::string command_help(const Command& command) {
-    std::string help = command_usage(command);
-    help += '\n';
-    help += command.summary;
-    help += "\n\n";
-    help += command.details;
-    help += "\n  -h, --help  print this help and exit\n";
-    return help;
+std::string command_help(const Command& command, const Console& console) {
+    return command_usage(command, console) + '\n' + console.words(command.summary) + "\n\n" +
+           console.words(command.details) + '\n' + console.words(Phrase::CommandHelpOption) + '\n';
 }
 
 // The working folder as named, checked to be a folder: nothing is made, so a mistyped name is never a new folder.
@@ -56,12 +54,12 @@ std::optional<records::Folder> working_folder(const std::string& named, Console&
 int run_command(const Command& command, std::span<const std::string> args, const std::string& folder,
                 Console& console) {
     if (asks_for_help(args)) {
-        console.out() << command_help(command);
+        console.out() << command_help(command, console);
         return console.finish(kDone);
     }
     auto parsed = parse_arguments(args, command.options, command.most_plain);
     if (const auto* problem = std::get_if<Message>(&parsed)) {
-        return console.wrong(*problem, command_usage(command));
+        return console.wrong(*problem, command_usage(command, console));
     }
     std::optional<records::Folder> root = records::Folder(".");
     if (command.uses_folder) {
@@ -70,24 +68,19 @@ int run_command(const Command& command, std::span<const std::string> args, const
             return kCouldNotRun;
         }
     }
-    Context context{console, *root, folder.empty() ? "." : folder, command_usage(command), command.name};
+    Context context{console, *root, folder.empty() ? "." : folder, command_usage(command, console), command.name};
     return console.finish(command.run(context, std::get<Arguments>(parsed)));
 }
 
 } // namespace
 
-std::string program_usage() {
-    return "Usage: ladderwise-cli [-C FOLDER] COMMAND [OPTIONS]\n"
-           "       ladderwise-cli --help | --version\n";
+std::string program_usage(const Console& console) {
+    return console.words(Phrase::ProgramUsage) + '\n';
 }
 
-std::string program_help() {
-    std::string help = program_usage();
-    help += "\n"
-            "Works on a Ladderwise working folder with the rules of the windows: FOLDER, or else the current\n"
-            "folder. Results go to standard output, messages to standard error.\n"
-            "\n"
-            "Commands:\n";
+std::string program_help(const Console& console) {
+    std::string help = program_usage(console) + '\n' + console.words(Phrase::ProgramAbout) + "\n\n" +
+                       console.words(Phrase::ProgramCommands) + '\n';
     std::size_t widest = 0;
     for (const Command* command : commands()) {
         widest = std::max(widest, command->name.size());
@@ -95,21 +88,13 @@ std::string program_help() {
     for (const Command* command : commands()) {
         help += "  ";
         help += command->name;
-        if (!command->synopsis.empty()) {
+        if (command->synopsis) {
             help += std::string(widest + 2 - command->name.size(), ' ');
-            help += command->synopsis;
+            help += console.words(*command->synopsis);
         }
         help += '\n';
     }
-    help += "\n"
-            "  -C FOLDER      the working folder (it must exist)\n"
-            "  -h, --help     print this help, or with a COMMAND its help, and exit\n"
-            "      --version  print the version and exit\n"
-            "\n"
-            "Exit status: 0 done; 1 refused or problems found; 2 could not run (wrong arguments, a value longer\n"
-            "than its field or outside its range, a failure of the file system, the folder locked by a Ladderwise\n"
-            "window). Commands that write, and check, take the folder's lock; the others take none.\n";
-    return help;
+    return help + '\n' + console.words(Phrase::ProgramOptions) + '\n';
 }
 
 std::string version_text() {
@@ -125,41 +110,43 @@ int run_program(const std::vector<std::string>& args, Console& console) {
         // Nothing may follow these but, after --help, the one command whose help is asked for.
         if (arg == "--help" || arg == "-h") {
             if (i + 1 == args.size()) {
-                console.out() << program_help();
+                console.out() << program_help(console);
                 return console.finish(kDone);
             }
             const Command* command = i + 2 == args.size() ? find_command(args[i + 1]) : nullptr;
             if (command == nullptr) {
-                return console.wrong({.id = MessageId::UnexpectedArgument, .reason = args[i + 1]}, program_usage());
+                return console.wrong({.id = MessageId::UnexpectedArgument, .reason = args[i + 1]},
+                                     program_usage(console));
             }
-            console.out() << command_help(*command);
+            console.out() << command_help(*command, console);
             return console.finish(kDone);
         }
         if (arg == "--version") {
             if (i + 1 != args.size()) {
-                return console.wrong({.id = MessageId::UnexpectedArgument, .reason = args[i + 1]}, program_usage());
+                return console.wrong({.id = MessageId::UnexpectedArgument, .reason = args[i + 1]},
+                                     program_usage(console));
             }
             console.out() << version_text();
             return console.finish(kDone);
         }
         if (arg != "-C") {
-            return console.wrong({.id = MessageId::UnknownOption, .reason = arg}, program_usage());
+            return console.wrong({.id = MessageId::UnknownOption, .reason = arg}, program_usage(console));
         }
         if (folder_given) {
-            return console.wrong({.id = MessageId::RepeatedOption, .reason = arg}, program_usage());
+            return console.wrong({.id = MessageId::RepeatedOption, .reason = arg}, program_usage(console));
         }
         if (i + 1 == args.size() || args[i + 1].empty()) {
-            return console.wrong({.id = MessageId::MissingValue, .reason = arg}, program_usage());
+            return console.wrong({.id = MessageId::MissingValue, .reason = arg}, program_usage(console));
         }
         folder = args[++i];
         folder_given = true;
     }
     if (i == args.size()) {
-        return console.wrong({.id = MessageId::NoCommand}, program_usage());
+        return console.wrong({.id = MessageId::NoCommand}, program_usage(console));
     }
     const Command* command = find_command(args[i]);
     if (command == nullptr) {
-        return console.wrong({.id = MessageId::UnknownCommand, .reason = args[i]}, program_usage());
+        return console.wrong({.id = MessageId::UnknownCommand, .reason = args[i]}, program_usage(console));
     }
     const std::span<const std::string> rest(args.data() + i + 1, args.size() - i - 1);
     return run_command(*command, rest, folder, console);

@@ -1,17 +1,18 @@
 #include "cli/progress_line.h"
 
 #include <ostream>
+#include <utility>
 
 namespace cli {
 
-ProgressLine::ProgressLine(std::ostream& err, std::string label, bool shown)
-    : err_(err), label_(std::move(label)), shown_(shown) {}
+ProgressLine::ProgressLine(std::ostream& err, Words words, bool shown)
+    : err_(err), words_(std::move(words)), shown_(shown) {}
 
 ProgressLine::~ProgressLine() {
     finish();
 }
 
-void ProgressLine::update(std::size_t done, std::size_t total, const char* of) {
+void ProgressLine::update(std::size_t done, std::size_t total) {
     if (!shown_) {
         return;
     }
@@ -21,7 +22,7 @@ void ProgressLine::update(std::size_t done, std::size_t total, const char* of) {
     }
     last_ = now;
     open_ = true;
-    err_ << '\r' << label_ << ' ' << done << ' ' << of << ' ' << total << std::flush;
+    err_ << '\r' << words_(done, total) << std::flush;
 }
 
 void ProgressLine::finish() {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -11,20 +12,22 @@ namespace cli {
 
 class ProgressLine {
 public:
-    // label: the words before the counts, "Импорт: обработано"; shown: whether standard error is a terminal.
-    ProgressLine(std::ostream& err, std::string label, bool shown);
+    // words: the line for a count done of a total, "Import: contacts done 120 of 10000", asked for only when the
+    // line is shown; shown: whether standard error is a terminal.
+    using Words = std::function<std::string(std::size_t done, std::size_t total)>;
+    ProgressLine(std::ostream& err, Words words, bool shown);
     ~ProgressLine();
     ProgressLine(const ProgressLine&) = delete;
     ProgressLine& operator=(const ProgressLine&) = delete;
 
-    // "<label> 120 из 10000", at most ten times a second and at the last one.
-    void update(std::size_t done, std::size_t total, const char* of);
+    // At most ten times a second, and at the last one.
+    void update(std::size_t done, std::size_t total);
     // Ends the line, so that what follows starts on a line of its own.
     void finish();
 
 private:
     std::ostream& err_;
-    std::string label_;
+    Words words_;
     bool shown_;
     bool open_ = false;
     std::chrono::steady_clock::time_point last_{};

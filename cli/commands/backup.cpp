@@ -68,11 +68,9 @@ int run(Context& context, const Arguments& arguments) {
 
 extern const Command kBackup{
     .name = "backup",
-    .synopsis = "[-o FILE]",
-    .summary = "Writes a backup of the working folder's program files: one ZIP archive, read back and checked.",
-    .details = "  -o FILE  write the archive to FILE (replaced whole); without it, a new archive in the folder of\n"
-               "           the automatic backups ($XDG_DATA_HOME/Ladderwise/backups/...), named by date and time\n"
-               "Prints the archive written.",
+    .synopsis = catalogue::Phrase::BackupSynopsis,
+    .summary = catalogue::Phrase::BackupSummary,
+    .details = catalogue::Phrase::BackupDetails,
     .options = kOptions,
     .run = run,
 };

@@ -3,13 +3,14 @@
 #include "cli/command.h"
 #include "cli/text_columns.h"
 #include "cli/values.h"
-#include "cli/words.h"
 
 #include <ostream>
 #include <string>
 
 namespace cli {
 namespace {
+
+using catalogue::Phrase;
 
 constexpr OptionSpec kOptions[] = {{"--format", true}};
 
@@ -25,19 +26,19 @@ std::string as_json(const tools::Balance& balance) {
     return out;
 }
 
-std::string as_text(const tools::Balance& balance, catalogue::Language language) {
-    const Words say(language);
+std::string as_text(const tools::Balance& balance, const Console& console) {
     const auto row = [](std::string_view caption, const std::string& buy, const std::string& sell) {
         std::string line = pad_left(caption, 12) + pad_right(buy, 10) + pad_right(sell, 10);
         line.erase(line.find_last_not_of(' ') + 1);
         return line + '\n';
     };
-    std::string out = row("", say("Покупка", "Bought"), say("Продажа", "Sold"));
+    std::string out = row("", console.words(Phrase::Bought), console.words(Phrase::Sold));
     for (std::size_t i = 0; i < 7; ++i) {
-        out += row(level_caption(i + 1, language), tools::money(balance.buy[i]), tools::money(balance.sell[i]));
+        out += row(console.words(Phrase::LevelCaption, static_cast<std::int64_t>(i + 1)), tools::money(balance.buy[i]),
+                   tools::money(balance.sell[i]));
     }
-    out += row(say("Все уровни", "All levels"), tools::money(balance.buy[7]), tools::money(balance.sell[7]));
-    out += row(say("Итого", "Total"), tools::money(balance.total), "");
+    out += row(console.words(Phrase::AllLevels), tools::money(balance.buy[7]), tools::money(balance.sell[7]));
+    out += row(console.words(Phrase::Total), tools::money(balance.total), "");
     return out;
 }
 
@@ -48,7 +49,7 @@ int run(Context& context, const Arguments& arguments) {
     }
     const tools::Balance balance = tools::compute_balance(context.folder);
     context.console.out() << (std::get<std::string>(format) == "json" ? as_json(balance)
-                                                                      : as_text(balance, context.console.language()));
+                                                                      : as_text(balance, context.console));
     return kDone;
 }
 
@@ -56,10 +57,9 @@ int run(Context& context, const Arguments& arguments) {
 
 extern const Command kBalance{
     .name = "balance",
-    .synopsis = "[--format text|json]",
-    .summary = "Shows the balance of purchases and sales by level, in dollars, as the balance window does.",
-    .details = "  --format NAME  text (for people, the default) or json: {\"levels\":[{\"level\":1,\"buy\":..,\n"
-               "                 \"sell\":..},...],\"buy\":..,\"sell\":..,\"total\":..}",
+    .synopsis = catalogue::Phrase::BalanceSynopsis,
+    .summary = catalogue::Phrase::BalanceSummary,
+    .details = catalogue::Phrase::BalanceDetails,
     .options = kOptions,
     .run = run,
 };

@@ -1,4 +1,4 @@
-// check: what "Проверка файлов" of the tools window does: every problem of the working folder's files, each with
+// check: what "Check files" of the tools window does: every problem of the working folder's files, each with
 // what a repair would do about it. Nothing is written but the lock file.
 #include "health/check.h"
 #include "cli/command.h"
@@ -34,14 +34,8 @@ int run(Context& context, const Arguments&) {
 
 extern const Command kCheck{
     .name = "check",
-    .synopsis = "",
-    .summary = "Checks the working folder's files as \"Проверка файлов\" does and prints every problem found.",
-    .details = "Prints one line per problem, \"<file>: <problem> (<what repair would do>)\", the file with \"\\\"\n"
-               "between folders; nothing when the folder is in good health. Writes nothing but the lock file:\n"
-               "like the window's check, it keeps writers out while it reads, so it refuses a folder that a\n"
-               "Ladderwise window holds (a folder whose lock cannot be made at all is checked unguarded).\n"
-               "Exit status: 0 no problem, 1 problems found, 2 the folder could not be checked to the end\n"
-               "(missing, held by a window, a file that cannot be read: the message names it and the reason).",
+    .summary = catalogue::Phrase::CheckSummary,
+    .details = catalogue::Phrase::CheckDetails,
     .options = {},
     .run = run,
 };

@@ -75,14 +75,9 @@ int run(Context& context, const Arguments& arguments) {
 
 extern const Command kExport{
     .name = "export",
-    .synopsis = "--format csv|csv-excel|vcard|json|xlsx [--level N] [--match TEXT] [-o FILE]",
-    .summary = "Writes the client base, or the clients chosen, in a format of other programs.",
-    .details = "  --format NAME  csv (RFC 4180, UTF-8), csv-excel (UTF-8 with a byte-order mark, ';' between\n"
-               "                 fields, formulas kept as text), vcard (vCard 3.0), json, or xlsx (a spreadsheet:\n"
-               "                 every card field a text cell, the level a number; not in every build)\n"
-               "  --level N      only the clients of level N (1 to 7); all levels without it\n"
-               "  --match TEXT   only the clients any of whose fields holds TEXT, as list --match\n"
-               "  -o FILE        write FILE (replaced whole, never left half written); standard output without it",
+    .synopsis = catalogue::Phrase::ExportSynopsis,
+    .summary = catalogue::Phrase::ExportSummary,
+    .details = catalogue::Phrase::ExportDetails,
     .options = kOptions,
     .run = run,
 };

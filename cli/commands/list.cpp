@@ -37,13 +37,9 @@ int run(Context& context, const Arguments& arguments) {
 
 extern const Command kList{
     .name = "list",
-    .synopsis = "[--level N] [--match TEXT] [--format text|csv|csv-excel|vcard|json]",
-    .summary = "Lists the client base in stored order.",
-    .details = "  --level N      only the clients of level N (1 to 7); all levels without it\n"
-               "  --match TEXT   only the clients any of whose fields holds TEXT, Latin letters in any case;\n"
-               "                 with several words, each must be found\n"
-               "  --format NAME  text (for people, the default), csv (RFC 4180, UTF-8), csv-excel (UTF-8 with\n"
-               "                 a byte-order mark, ';' between fields), vcard (vCard 3.0) or json",
+    .synopsis = catalogue::Phrase::ListSynopsis,
+    .summary = catalogue::Phrase::ListSummary,
+    .details = catalogue::Phrase::ListDetails,
     .options = kOptions,
     .run = run,
 };

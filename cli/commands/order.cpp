@@ -1,5 +1,5 @@
-// order: the eligibility check the main window runs on activation, and when it opens the order, what "Заказать
-// новый уровень" does.
+// order: the eligibility check the main window runs on activation, and when it opens the order, what "Order next
+// level" does.
 #include "cli/command.h"
 #include "cli/local_time.h"
 #include "cli/values.h"
@@ -50,10 +50,9 @@ int run(Context& context, const Arguments& arguments) {
 
 extern const Command kOrder{
     .name = "order",
-    .synopsis = "[--level N]",
-    .summary = "Orders the next level as \"Заказать новый уровень\" does, once the eligibility check allows it.",
-    .details = "  --level N  the level to order from; the highest held without it\n"
-               "Writes the order file level<N+1>.txt with the next upline's contacts and prints its name.",
+    .synopsis = catalogue::Phrase::OrderSynopsis,
+    .summary = catalogue::Phrase::OrderSummary,
+    .details = catalogue::Phrase::OrderDetails,
     .options = kOptions,
     .run = run,
 };

@@ -1,4 +1,4 @@
-// register: what "Создать ключ" does, with the values as typed into the client entry's boxes, then the refresh
+// register: what "Create key" does, with the values as typed into the client entry's boxes, then the refresh
 // of the own card that follows it in the window.
 #include "cli/command.h"
 #include "cli/values.h"
@@ -71,15 +71,9 @@ int run(Context& context, const Arguments& arguments) {
 
 extern const Command kRegister{
     .name = "register",
-    .synopsis = "--name NAME [--email1 E] [--email2 E] [--icq TEXT] [--wmid TEXT] [--other TEXT] [--level N]",
-    .summary = "Registers a client as \"Создать ключ\" does: the client package, then the record in the base.",
-    .details = "  --name NAME    the client's name or login (at most 20 characters)\n"
-               "  --email1 E     first e-mail (30), --email2 E second e-mail (30)\n"
-               "  --icq TEXT     ICQ number (10), --wmid TEXT WebMoney WMID (12)\n"
-               "  --other TEXT   anything else (50; a line break counts as two)\n"
-               "  --level N      the level to register at; the highest held without it\n"
-               "Values are taken as typed into the window's boxes, spaces at either end kept: Latin letters,\n"
-               "digits and signs only; a longer value is refused, not cut. Prints the package written.",
+    .synopsis = catalogue::Phrase::RegisterSynopsis,
+    .summary = catalogue::Phrase::RegisterSummary,
+    .details = catalogue::Phrase::RegisterDetails,
     .options = kOptions,
     .run = run,
 };

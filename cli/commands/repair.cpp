@@ -1,4 +1,4 @@
-// repair: what "Исправить" of the check's window does: what the check finds and can be fixed without losing
+// repair: what "Repair" of the check's window does: what the check finds and can be fixed without losing
 // anything is fixed, under the folder's lock, each change told; then the check again, and what is left.
 #include "health/repair.h"
 #include "cli/command.h"
@@ -58,16 +58,9 @@ int run(Context& context, const Arguments& arguments) {
 
 extern const Command kRepair{
     .name = "repair",
-    .synopsis = "[--yes]",
-    .summary = "Repairs what check finds and can be repaired without losing anything, as \"Исправить\" does.",
-    .details = "  --yes  add the base records for packages that no record names without asking (otherwise each\n"
-               "         is asked on standard input, \"да\" or \"yes\" to add it)\n"
-               "Takes the folder's lock. Nothing is deleted: what is moved out of the way goes into recovered.\n"
-               "Prints each change made, and each fix left undone with its reason, one per line; then checks\n"
-               "again and prints what is left as check does.\n"
-               "Exit status: 0 the folder is in good health afterwards, 1 problems are left (they need the\n"
-               "member's decision, or a record was not confirmed), 2 the repair could not run or stopped at a\n"
-               "failure of the file system (each file as before or after its step).",
+    .synopsis = catalogue::Phrase::RepairSynopsis,
+    .summary = catalogue::Phrase::RepairSummary,
+    .details = catalogue::Phrase::RepairDetails,
     .options = kOptions,
     .run = run,
 };

@@ -67,15 +67,9 @@ int run(Context& context, const Arguments& arguments) {
 
 extern const Command kRestore{
     .name = "restore",
-    .synopsis = "FILE [--yes]",
-    .summary = "Puts the working folder's program files back as the backup archive FILE holds them.",
-    .details = "  FILE   a backup archive made by backup or by the automatic backups\n"
-               "  --yes  restore without asking first (otherwise the question is answered on standard input)\n"
-               "The archive is checked whole before anything changes, as an archive and as a folder (level\n"
-               "files whole, packages of 1064 bytes, a base of whole records whose packages are all there);\n"
-               "what the restore adds, replaces and removes is told before the question. The folder as it was\n"
-               "is backed up into the folder of the automatic backups first, and that backup's name is\n"
-               "printed. Files that are not the program's are left alone.",
+    .synopsis = catalogue::Phrase::RestoreSynopsis,
+    .summary = catalogue::Phrase::RestoreSummary,
+    .details = catalogue::Phrase::RestoreDetails,
     .options = kOptions,
     .most_plain = 1,
     .run = run,

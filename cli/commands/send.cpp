@@ -1,4 +1,4 @@
-// send: the key of a client to the client, through the member's mail program, as "Отправить ключ…" of the client
+// send: the key of a client to the client, through the member's mail program, as "Send key…" of the client
 // search sends it; with --print, the mailto: address and the key's full path for a script instead.
 #include "cli/command.h"
 #include "cli/letter_settings.h"
@@ -74,17 +74,9 @@ int run(Context& context, const Arguments& arguments) {
 
 extern const Command kSend{
     .name = "send",
-    .synopsis = "--client NAME [--print]",
-    .summary = "Opens a letter to a client with the client's key attached in the member's mail program.",
-    .details =
-        "  --client NAME  the client, by the name the client base holds\n"
-        "  --print        print the letter's mailto: address and the key's full path, one a line, instead\n"
-        "The letter goes to the client's first e-mail address, else the second, with the subject and body of the\n"
-        "template \"Письмо клиенту\" of the tools window, read from ~/.config/Ladderwise/Ladderwise.conf\n"
-        "($XDG_CONFIG_HOME), the default of the command line's language where none is kept. It is handed to\n"
-        "xdg-email, which opens it in the desktop's mail program for the member to check and send; nothing is\n"
-        "sent by this program. A client without an e-mail address, a missing key and a letter no mail program\n"
-        "took end with status 1, the key's full path printed for sending by hand.",
+    .synopsis = catalogue::Phrase::SendSynopsis,
+    .summary = catalogue::Phrase::SendSummary,
+    .details = catalogue::Phrase::SendDetails,
     .options = kOptions,
     .run = run,
 };

@@ -4,7 +4,6 @@
 #include "cli/json_text.h"
 #include "cli/text_columns.h"
 #include "cli/values.h"
-#include "cli/words.h"
 #include "tools/projection.h"
 
 #include <cstdio>
@@ -14,6 +13,7 @@
 namespace cli {
 namespace {
 
+using catalogue::Phrase;
 using messages::MessageId;
 
 constexpr OptionSpec kOptions[] = {{"--clients", true}, {"--runs", true}, {"--seed", true}, {"--format", true}};
@@ -41,28 +41,31 @@ std::string spread_text(const tools::Spread& s) {
            pad_right(std::to_string(s.p95), 12);
 }
 
-std::string as_text(const tools::ProjectionRequest& request, const tools::Projection& p, catalogue::Language language) {
-    const Words say(language);
-    std::string out = say("Клиентов в начале: ", "Clients at the start: ") + std::to_string(request.starting) +
-                      say(", прогонов: ", ", runs: ") + std::to_string(request.runs) +
-                      say(", начальное значение: ", ", seed: ") + std::to_string(request.seed) + "\n\n";
+std::string as_text(const tools::ProjectionRequest& request, const tools::Projection& p, const Console& console) {
+    std::string out = console.words(Phrase::SimulationHeading, {.number = request.starting,
+                                                                .reason = std::to_string(request.seed),
+                                                                .entry = std::to_string(request.runs)}) +
+                      "\n\n";
     const std::string head =
-        pad_right(say("среднее", "mean"), 14) + pad_right("5%", 12) + pad_right("50%", 12) + pad_right("95%", 12);
-    const auto level = [language](std::size_t i) { return pad_left(level_caption(i + 1, language), 12); };
-    out += pad_left(say("Клиенты", "Clients"), 12) + head + '\n';
+        pad_right(console.words(Phrase::Mean), 14) + pad_right("5%", 12) + pad_right("50%", 12) + pad_right("95%", 12);
+    const auto level = [&console](std::size_t i) {
+        return pad_left(console.words(Phrase::LevelCaption, static_cast<std::int64_t>(i + 1)), 12);
+    };
+    out += pad_left(console.words(Phrase::Clients), 12) + head + '\n';
     for (std::size_t i = 0; i < p.levels.size(); ++i) {
         out += level(i) + spread_text(p.levels[i].clients) + '\n';
     }
-    out += '\n' + pad_left(say("Доллары", "Dollars"), 12) + head + '\n';
+    out += '\n' + pad_left(console.words(Phrase::Dollars), 12) + head + '\n';
     for (std::size_t i = 0; i < p.levels.size(); ++i) {
         out += level(i) + spread_text(p.levels[i].dollars) + '\n';
     }
-    out += pad_left(say("Итого", "Total"), 12) + spread_text(p.total.dollars) + '\n';
+    out += pad_left(console.words(Phrase::Total), 12) + spread_text(p.total.dollars) + '\n';
     return out;
 }
 
-// One run as the calculator shows it, with the seed that makes it again.
-std::string calculator_text(const tools::ProjectionRequest& request, catalogue::Language language) {
+// One run as the calculator shows it (the calculator's own text, in the words its window shows), with the seed that
+// makes it again.
+std::string calculator_text(const tools::ProjectionRequest& request, const Console& console) {
     tools::Generator generator(request.seed);
     std::string text = tools::result_text(tools::simulate(request.starting, generator));
     std::string out;
@@ -71,7 +74,7 @@ std::string calculator_text(const tools::ProjectionRequest& request, catalogue::
             out += c;
         }
     }
-    return out + Words(language)("\nНачальное значение: ", "\nSeed: ") + std::to_string(request.seed) + '\n';
+    return out + '\n' + console.words(Phrase::SimulationSeed, {.entry = std::to_string(request.seed)}) + '\n';
 }
 
 int run(Context& context, const Arguments& arguments) {
@@ -110,11 +113,11 @@ int run(Context& context, const Arguments& arguments) {
     }
     const bool json = std::get<std::string>(format) == "json";
     if (!json && request.runs == 1) {
-        console.out() << calculator_text(request, console.language());
+        console.out() << calculator_text(request, console);
         return kDone;
     }
     const tools::Projection projection = tools::project(request);
-    console.out() << (json ? as_json(request, projection) : as_text(request, projection, console.language()));
+    console.out() << (json ? as_json(request, projection) : as_text(request, projection, console));
     return kDone;
 }
 
@@ -122,14 +125,9 @@ int run(Context& context, const Arguments& arguments) {
 
 extern const Command kSimulate{
     .name = "simulate",
-    .synopsis = "--clients N [--runs R] [--seed S] [--format text|json]",
-    .summary = "Simulates how a network could grow, as the calculator does, many times over.",
-    .details = "  --clients N    the starting clients, as the calculator's box takes them (at most 100)\n"
-               "  --runs R       how many runs, 1 to 1000000 (default 1: exactly the calculator's run)\n"
-               "  --seed S       the generator's seed, 0 to 18446744073709551615; from the clock without it\n"
-               "  --format NAME  text (for people, the default) or json; per level and for the total the mean\n"
-               "                 and the 5th, 50th and 95th percentiles (nearest rank) of clients and dollars\n"
-               "Run i draws from a stream of its own, made from the seed and i alone.",
+    .synopsis = catalogue::Phrase::SimulateSynopsis,
+    .summary = catalogue::Phrase::SimulateSummary,
+    .details = catalogue::Phrase::SimulateDetails,
     .options = kOptions,
     .uses_folder = false,
     .run = run,

@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 using namespace cli_testing;
+using catalogue::Phrase;
 using messages::Message;
 using messages::MessageId;
 
 namespace {
 
+const Options kEnglish = {.env = {{"LADDERWISE_LANG", "en"}}};
+
+// The lines as the English help has them, and as the manual's summary shows them.
 TEST(ProgramHelp, ListsEveryCommandAndExitsZero) {
     for (const char* asked : {"--help", "-h"}) {
-        const CliRun run = run_cli({asked});
+        const CliRun run = run_cli({asked}, kEnglish);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
         EXPECT_TRUE(run.out.starts_with("Usage: ladderwise-cli [-C FOLDER] COMMAND [OPTIONS]\n")) << run.out;
@@ -50,7 +54,7 @@ TEST(ProgramHelp, EveryCommandHasItsOwn) {
         // Help wins over what else is there, and needs no working folder.
         const CliRun run = run_cli({"-C", t.native("nowhere").string(), command, "--bogus", "--help"});
         EXPECT_EQ(run.status, 0);
-        EXPECT_TRUE(run.out.starts_with(std::string("Usage: ladderwise-cli [-C FOLDER] ") + command)) << run.out;
+        EXPECT_TRUE(run.out.starts_with(words(Phrase::CommandUsage, {.entry = command}))) << run.out;
         EXPECT_NE(run.out.find("--help"), std::string::npos);
         EXPECT_EQ(run.err, "");
     }
@@ -61,7 +65,7 @@ struct WrongCase {
     const char* what;
     std::vector<std::string> args;
     Message message;
-    const char* usage; // how the usage that follows begins
+    std::string usage; // how the usage that follows begins
 };
 
 void PrintTo(const WrongCase& c, std::ostream* out) {
@@ -85,7 +89,12 @@ TEST_P(WrongArguments, EndWithTwoAMessageAndTheUsage) {
     EXPECT_EQ(t.snapshot(), before);
 }
 
-const char* kProgramUsage = "Usage: ladderwise-cli [-C FOLDER] COMMAND [OPTIONS]\n";
+const std::string kProgramUsage = words(Phrase::ProgramUsage) + "\n";
+
+// The usage of a command, up to what follows its name.
+std::string usage_of(const char* command_and_more) {
+    return words(Phrase::CommandUsage, {.entry = command_and_more});
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WrongArguments,
@@ -112,111 +121,103 @@ INSTANTIATE_TEST_SUITE_P(
         WrongCase{"an unknown option",
                   {"list", "--levle", "1"},
                   {.id = MessageId::UnknownOption, .reason = "--levle"},
-                  "Usage: ladderwise-cli [-C FOLDER] list "},
+                  usage_of("list ")},
         WrongCase{"a missing value",
                   {"list", "--level"},
                   {.id = MessageId::MissingValue, .reason = "--level"},
-                  "Usage: ladderwise-cli [-C FOLDER] list "},
+                  usage_of("list ")},
         WrongCase{"an option twice",
                   {"list", "--level", "1", "--level=2"},
                   {.id = MessageId::RepeatedOption, .reason = "--level"},
-                  "Usage: ladderwise-cli [-C FOLDER] list "},
+                  usage_of("list ")},
         WrongCase{"a value to a flag",
                   {"import", "a.csv", "--dry-run=yes"},
                   {.id = MessageId::UnexpectedArgument, .reason = "--dry-run=yes"},
-                  "Usage: ladderwise-cli [-C FOLDER] import "},
+                  usage_of("import ")},
         WrongCase{"an argument too many",
                   {"list", "extra"},
                   {.id = MessageId::UnexpectedArgument, .reason = "extra"},
-                  "Usage: ladderwise-cli [-C FOLDER] list "},
-        WrongCase{"level 0",
-                  {"list", "--level", "0"},
-                  {.id = MessageId::LevelOutOfRange, .reason = "0"},
-                  "Usage: ladderwise-cli [-C FOLDER] list "},
-        WrongCase{"level 8",
-                  {"order", "--level=8"},
-                  {.id = MessageId::LevelOutOfRange, .reason = "8"},
-                  "Usage: ladderwise-cli [-C FOLDER] order "},
+                  usage_of("list ")},
+        WrongCase{
+            "level 0", {"list", "--level", "0"}, {.id = MessageId::LevelOutOfRange, .reason = "0"}, usage_of("list ")},
+        WrongCase{
+            "level 8", {"order", "--level=8"}, {.id = MessageId::LevelOutOfRange, .reason = "8"}, usage_of("order ")},
         WrongCase{"a level with a sign",
                   {"register", "--name", "a", "--level", "+1"},
                   {.id = MessageId::LevelOutOfRange, .reason = "+1"},
-                  "Usage: ladderwise-cli [-C FOLDER] register "},
+                  usage_of("register ")},
         WrongCase{"an unknown format",
                   {"list", "--format", "xml"},
                   {.id = MessageId::UnknownFormat, .reason = "xml"},
-                  "Usage: ladderwise-cli [-C FOLDER] list "},
+                  usage_of("list ")},
         WrongCase{"text is not an export format",
                   {"export", "--format", "text"},
                   {.id = MessageId::UnknownFormat, .reason = "text"},
-                  "Usage: ladderwise-cli [-C FOLDER] export "},
+                  usage_of("export ")},
         WrongCase{"export without a format",
                   {"export"},
                   {.id = MessageId::MissingOption, .reason = "--format"},
-                  "Usage: ladderwise-cli [-C FOLDER] export "},
+                  usage_of("export ")},
         WrongCase{"register without a name",
                   {"register", "--email1", "a@b"},
                   {.id = MessageId::MissingOption, .reason = "--name"},
-                  "Usage: ladderwise-cli [-C FOLDER] register "},
+                  usage_of("register ")},
         WrongCase{"a name longer than its box",
                   {"register", "--name", k21},
                   {.id = MessageId::NameTooLong, .number = 20},
-                  "Usage: ladderwise-cli [-C FOLDER] register "},
+                  usage_of("register ")},
         WrongCase{"an Other longer than its box",
                   {"register", "--name", "a", "--other", std::string(49, 'o') + "\n"},
                   {.id = MessageId::OtherTooLong, .number = 50},
-                  "Usage: ladderwise-cli [-C FOLDER] register "},
+                  usage_of("register ")},
         WrongCase{"a WMID longer than its box",
                   {"register", "--name", "a", "--wmid", "Z1234567890123"},
                   {.id = MessageId::WmidTooLong, .number = 12},
-                  "Usage: ladderwise-cli [-C FOLDER] register "},
-        WrongCase{"import without a file",
-                  {"import", "--dry-run"},
-                  {.id = MessageId::MissingFileName},
-                  "Usage: ladderwise-cli [-C FOLDER] import "},
-        WrongCase{"restore without a file",
-                  {"restore", "--yes"},
-                  {.id = MessageId::MissingFileName},
-                  "Usage: ladderwise-cli [-C FOLDER] restore "},
+                  usage_of("register ")},
+        WrongCase{
+            "import without a file", {"import", "--dry-run"}, {.id = MessageId::MissingFileName}, usage_of("import ")},
+        WrongCase{
+            "restore without a file", {"restore", "--yes"}, {.id = MessageId::MissingFileName}, usage_of("restore ")},
         WrongCase{"check takes no argument",
                   {"check", "keys"},
                   {.id = MessageId::UnexpectedArgument, .reason = "keys"},
-                  "Usage: ladderwise-cli [-C FOLDER] check\n"},
+                  usage_of("check\n")},
         WrongCase{"check takes no --yes",
                   {"check", "--yes"},
                   {.id = MessageId::UnknownOption, .reason = "--yes"},
-                  "Usage: ladderwise-cli [-C FOLDER] check\n"},
+                  usage_of("check\n")},
         WrongCase{"a value to repair's --yes",
                   {"repair", "--yes=no"},
                   {.id = MessageId::UnexpectedArgument, .reason = "--yes=no"},
-                  "Usage: ladderwise-cli [-C FOLDER] repair [--yes]\n"},
+                  usage_of("repair [--yes]\n")},
         WrongCase{"simulate without clients",
                   {"simulate"},
                   {.id = MessageId::MissingOption, .reason = "--clients"},
-                  "Usage: ladderwise-cli [-C FOLDER] simulate "},
+                  usage_of("simulate ")},
         WrongCase{"clients the calculator refuses",
                   {"simulate", "--clients", "101"},
                   {.id = MessageId::EnterQuantity},
-                  "Usage: ladderwise-cli [-C FOLDER] simulate "},
+                  usage_of("simulate ")},
         WrongCase{"clients that are no number",
                   {"simulate", "--clients", "four"},
                   {.id = MessageId::EnterQuantity},
-                  "Usage: ladderwise-cli [-C FOLDER] simulate "},
+                  usage_of("simulate ")},
         WrongCase{"no runs",
                   {"simulate", "--clients", "4", "--runs", "0"},
                   {.id = MessageId::RunsOutOfRange, .reason = "0"},
-                  "Usage: ladderwise-cli [-C FOLDER] simulate "},
+                  usage_of("simulate ")},
         WrongCase{"too many runs",
                   {"simulate", "--clients", "4", "--runs", "1000001"},
                   {.id = MessageId::RunsOutOfRange, .reason = "1000001"},
-                  "Usage: ladderwise-cli [-C FOLDER] simulate "},
+                  usage_of("simulate ")},
         WrongCase{"a seed past 64 bits",
                   {"simulate", "--clients", "4", "--seed", "18446744073709551616"},
                   {.id = MessageId::BadSeed, .reason = "18446744073709551616"},
-                  "Usage: ladderwise-cli [-C FOLDER] simulate "},
+                  usage_of("simulate ")},
         WrongCase{"a negative seed",
                   {"simulate", "--clients", "4", "--seed", "-1"},
                   {.id = MessageId::BadSeed, .reason = "-1"},
-                  "Usage: ladderwise-cli [-C FOLDER] simulate "}));
+                  usage_of("simulate ")}));
 
 TEST(WorkingFolder, MustExistAndIsNeverMade) {
     const testing_support::TempFolder t;

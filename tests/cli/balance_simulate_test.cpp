@@ -49,7 +49,7 @@ TEST(Balance, JsonHoldsTheBalanceWindowsFigures) {
 
     const CliRun text = run_in(t, {"balance"});
     EXPECT_EQ(text.status, 0);
-    EXPECT_NE(text.out.find("Итого"), std::string::npos);
+    EXPECT_NE(text.out.find(words(catalogue::Phrase::Total)), std::string::npos);
     EXPECT_NE(text.out.find(tools::money(balance.total)), std::string::npos) << text.out;
 }
 
@@ -101,9 +101,11 @@ TEST(Simulate, JsonHoldsTheProjectionsFiguresForTheSeed) {
 TEST(Simulate, OneRunIsTheCalculatorsRunAndItsSeedMakesItAgain) {
     const CliRun run = run_cli({"simulate", "--clients", "7"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::size_t at = run.out.rfind("Начальное значение: ");
+    // The seed's line, the seed left out: the words before it.
+    const std::string seed_words = words(catalogue::Phrase::SimulationSeed, {.entry = ""});
+    const std::size_t at = run.out.rfind(seed_words);
     ASSERT_NE(at, std::string::npos) << run.out;
-    const std::uint64_t seed = std::stoull(run.out.substr(at + std::string("Начальное значение: ").size()));
+    const std::uint64_t seed = std::stoull(run.out.substr(at + seed_words.size()));
     tools::Generator generator(seed);
     std::string calculator = tools::result_text(tools::simulate(7, generator));
     std::erase(calculator, '\r');
@@ -115,7 +117,9 @@ TEST(Simulate, TextOfManyRunsShowsTheSpreads) {
     const CliRun run = run_cli({"simulate", "--clients", "4", "--runs", "100", "--seed", "9"});
     ASSERT_EQ(run.status, 0) << run.err;
     const tools::Projection p = tools::project({.starting = 4, .runs = 100, .seed = 9});
-    EXPECT_NE(run.out.find("прогонов: 100, начальное значение: 9"), std::string::npos) << run.out;
+    EXPECT_TRUE(run.out.starts_with(
+        words(catalogue::Phrase::SimulationHeading, {.number = 4, .reason = "9", .entry = "100"}) + "\n\n"))
+        << run.out;
     EXPECT_NE(run.out.find(std::to_string(p.total.dollars.p95)), std::string::npos) << run.out;
 }
 

@@ -80,6 +80,10 @@ std::string words(const messages::Message& message, catalogue::Language language
     return catalogue::text(message, language);
 }
 
+std::string words(catalogue::Phrase phrase, const messages::Message& arguments, catalogue::Language language) {
+    return catalogue::text(phrase, arguments, language);
+}
+
 void lay_member_folder(const testing_support::TempFolder& folder, int levels) {
     for (int level = 1; level <= levels; ++level) {
         folder.write("keys/key" + std::to_string(level) + ".lvk",

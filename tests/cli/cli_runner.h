@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalogue/catalogue.h"
+#include "catalogue/phrases.h"
 #include "tests/support/temp_folder.h"
 
 #include <string>
@@ -34,6 +35,9 @@ CliRun run_in(const testing_support::TempFolder& folder, std::vector<std::string
 // The words of a message of the catalogue, for comparing with standard error: Russian, or the language given.
 std::string words(const messages::Message& message);
 std::string words(const messages::Message& message, catalogue::Language language);
+// The words of a phrase of the catalogue, with the arguments given: Russian, or the language given.
+std::string words(catalogue::Phrase phrase, const messages::Message& arguments = {},
+                  catalogue::Language language = catalogue::Language::Russian);
 
 // A working folder held by a member: level files 1..levels with a chain of cards each, the folders keys and
 // clients.

@@ -26,6 +26,22 @@ const std::string kContacts = "Name,E-mail Address,Notes\r\n"
                               "\"\r\n"
                               ",nobody@example.org,\r\n";
 
+using catalogue::Phrase;
+
+// "2 (line 4) Ivan": a contact's place in the file, its line and its name, as the preview and the summary start.
+std::string contact(std::int64_t place, std::int64_t line, const std::string& name) {
+    return words(Phrase::ContactPlace, {.number = place, .entry = std::to_string(line)}) + " " + name;
+}
+std::string no_name() {
+    return words(Phrase::NoName);
+}
+std::string will_register(const std::string& package) {
+    return words(Phrase::WillRegister, {.path = package});
+}
+std::string refused(const Message& why) {
+    return words(Phrase::ContactRefused, {.reason = words(why)});
+}
+
 std::string line_of(const std::string& text, const std::string& start) {
     const std::size_t at = text.find(start);
     return at == std::string::npos ? "" : text.substr(at, text.find('\n', at) - at);
@@ -46,39 +62,47 @@ TEST_F(Import, ADryRunShowsWhatWouldHappenAndWritesNothing) {
     EXPECT_EQ(run.status, 1) << "some contacts would be refused";
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(t.snapshot(), before) << "no base, no package, no lock file";
-    EXPECT_EQ(line_of(run.out, "Импорт"), "Импорт на уровень 2, контактов: 6");
-    EXPECT_EQ(line_of(run.out, "  1 "), "  1 (строка 2) alice: будет зарегистрирован, ключ clients\\key2_1.lvk");
+    const std::string heading = words(Phrase::ImportHeading, {.number = 2, .entry = "6"});
+    EXPECT_EQ(line_of(run.out, heading), heading);
+    EXPECT_EQ(line_of(run.out, "  1 "), "  " + contact(1, 2, "alice") + ": " + will_register("clients\\key2_1.lvk"));
     EXPECT_EQ(line_of(run.out, "  2 "),
-              "  2 (строка 4) Иван: отказ: " + words({.id = MessageId::NameBadCharacter, .entry = "И"}));
-    EXPECT_EQ(line_of(run.out, "  3 "), "  3 (строка 5) alice: отказ: " +
-                                            words({.id = MessageId::NameEarlierInFile, .number = 2, .entry = "alice"}));
+              "  " + contact(2, 4, "Иван") + ": " + refused({.id = MessageId::NameBadCharacter, .entry = "И"}));
+    EXPECT_EQ(line_of(run.out, "  3 "),
+              "  " + contact(3, 5, "alice") + ": " +
+                  refused({.id = MessageId::NameEarlierInFile, .number = 2, .entry = "alice"}));
     EXPECT_EQ(line_of(run.out, "  4 "),
-              "  4 (строка 6) bob: отказ: " + words({.id = MessageId::Email1TooLong, .number = 30}));
-    EXPECT_EQ(line_of(run.out, "  5 "), "  5 (строка 7) carol: будет зарегистрирован, ключ clients\\key2_2.lvk; " +
-                                            words({.id = MessageId::OtherCut, .number = 50}));
-    EXPECT_EQ(line_of(run.out, "  6 "), "  6 (строка 8) (без имени): отказ: " + words({.id = MessageId::EnterName}) +
+              "  " + contact(4, 6, "bob") + ": " + refused({.id = MessageId::Email1TooLong, .number = 30}));
+    EXPECT_EQ(line_of(run.out, "  5 "), "  " + contact(5, 7, "carol") + ": " + will_register("clients\\key2_2.lvk") +
+                                            "; " + words({.id = MessageId::OtherCut, .number = 50}));
+    EXPECT_EQ(line_of(run.out, "  6 "), "  " + contact(6, 8, no_name()) + ": " + refused({.id = MessageId::EnterName}) +
                                             "; " + words({.id = MessageId::NameFromEmailOffer, .entry = "nobody"}));
-    EXPECT_EQ(line_of(run.out, "Будет"), "Будет зарегистрировано: 2, отказано: 4");
-    EXPECT_EQ(line_of(run.out, "Столбцы"),
-              "Столбцы: 1 «Name» — имя; 2 «E-mail Address» — e-mail 1; 3 «Notes» — дополнительно");
-    EXPECT_EQ(line_of(run.out, "Чтобы"),
-              "Чтобы взять имена из e-mail у контактов без имени, добавьте --name-from-email");
+    const std::string totals = words(Phrase::PreviewTotals, {.number = 2, .entry = "4"});
+    EXPECT_EQ(line_of(run.out, totals), totals);
+    const auto column = [](std::int64_t number, const char* header, Phrase use, std::int64_t rank = 0) {
+        return words(Phrase::ColumnWithHeader, {.number = number, .entry = header}) + " — " +
+               words(use, {.number = rank});
+    };
+    const std::string columns = words(Phrase::ColumnsUsed, {.entry = column(1, "Name", Phrase::UseName) + "; " +
+                                                                     column(2, "E-mail Address", Phrase::UseEmail, 1) +
+                                                                     "; " + column(3, "Notes", Phrase::UseOther)});
+    EXPECT_EQ(line_of(run.out, columns), columns);
+    EXPECT_EQ(line_of(run.out, words(Phrase::OfferNameFromEmail)), words(Phrase::OfferNameFromEmail));
 }
 
 TEST_F(Import, RegistersAfterThePreviewAndSumsUp) {
     const CliRun run = run_in(t, {"import", t.native("contacts.csv").string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "");
-    const std::string summary = run.out.substr(run.out.find("Зарегистрировано:"));
-    EXPECT_EQ(summary, "Зарегистрировано: 2\n"
-                       "  1 (строка 2) alice: clients\\key2_1.lvk\n"
-                       "  5 (строка 7) carol: clients\\key2_2.lvk\n"
-                       "Отказано: 4\n"
-                       "  2 (строка 4) Иван: " +
-                           words({.id = MessageId::NameBadCharacter, .entry = "И"}) + "\n  3 (строка 5) alice: " +
-                           words({.id = MessageId::NameEarlierInFile, .number = 2, .entry = "alice"}) +
-                           "\n  4 (строка 6) bob: " + words({.id = MessageId::Email1TooLong, .number = 30}) +
-                           "\n  6 (строка 8) (без имени): " + words({.id = MessageId::EnterName}) + "\n");
+    const std::string registered = words(Phrase::RegisteredCount, {.number = 2});
+    ASSERT_NE(run.out.find(registered), std::string::npos) << run.out;
+    const std::string summary = run.out.substr(run.out.find(registered));
+    EXPECT_EQ(summary, registered + "\n  " + contact(1, 2, "alice") + ": clients\\key2_1.lvk\n  " +
+                           contact(5, 7, "carol") + ": clients\\key2_2.lvk\n" +
+                           words(Phrase::RefusedCount, {.number = 4}) + "\n  " + contact(2, 4, "Иван") + ": " +
+                           words({.id = MessageId::NameBadCharacter, .entry = "И"}) + "\n  " + contact(3, 5, "alice") +
+                           ": " + words({.id = MessageId::NameEarlierInFile, .number = 2, .entry = "alice"}) + "\n  " +
+                           contact(4, 6, "bob") + ": " + words({.id = MessageId::Email1TooLong, .number = 30}) +
+                           "\n  " + contact(6, 8, no_name()) + ": " + words({.id = MessageId::EnterName}) + "\n");
     EXPECT_TRUE(t.exists("clients/key2_1.lvk"));
     EXPECT_TRUE(t.exists("clients/key2_2.lvk"));
     EXPECT_FALSE(t.exists("clients/key2_3.lvk"));
@@ -91,7 +115,7 @@ TEST_F(Import, RegistersAfterThePreviewAndSumsUp) {
     // Again: every name is now in the base.
     const CliRun again = run_in(t, {"import", t.native("contacts.csv").string()});
     EXPECT_EQ(again.status, 1);
-    EXPECT_NE(again.out.find("Зарегистрировано: 0\n"), std::string::npos) << again.out;
+    EXPECT_NE(again.out.find(words(Phrase::RegisteredCount, {.number = 0}) + "\n"), std::string::npos) << again.out;
 }
 
 TEST_F(Import, VCardsAtTheLevelAskedFor) {
@@ -104,11 +128,12 @@ TEST_F(Import, VCardsAtTheLevelAskedFor) {
             "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:dave\r\nEND:VCARD\r\n");
     const CliRun run = run_in(t, {"import", t.native("cards.vcf").string(), "--level", "1"});
     EXPECT_EQ(run.status, 1) << run.out << run.err;
-    EXPECT_NE(run.out.find("Зарегистрировано: 2\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("  3 (строка 14) Иван: " + words({.id = MessageId::NameBadCharacter, .entry = "И"}) + "\n"),
+    EXPECT_NE(run.out.find(words(Phrase::RegisteredCount, {.number = 2}) + "\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  " + contact(3, 14, "Иван") + ": " +
+                           words({.id = MessageId::NameBadCharacter, .entry = "И"}) + "\n"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("  4 (строка 18) dave: " +
+    EXPECT_NE(run.out.find("  " + contact(4, 18, "dave") + ": " +
                            words({.id = MessageId::NameEarlierInFile, .number = 1, .entry = "dave"}) + "\n"),
               std::string::npos)
         << run.out;
@@ -202,7 +227,11 @@ TEST_F(Import, ColumnsTheProgramDoesNotKnowWaitForTheMembersWord) {
 
     const CliRun chosen = run_in(t, {"import", file, "--columns", "name,email2,EMAIL1"});
     EXPECT_EQ(chosen.status, 0) << chosen.out << chosen.err;
-    EXPECT_NE(chosen.out.find("Столбцы: 1 — имя; 2 — e-mail 2; 3 — e-mail 1\n"), std::string::npos) << chosen.out;
+    // A file without a header: its columns by their places alone.
+    const std::string columns = words(Phrase::ColumnsUsed, {.entry = "1 — " + words(Phrase::UseName) + "; 2 — " +
+                                                                     words(Phrase::UseEmail, {.number = 2}) + "; 3 — " +
+                                                                     words(Phrase::UseEmail, {.number = 1})});
+    EXPECT_NE(chosen.out.find(columns + "\n"), std::string::npos) << chosen.out;
     EXPECT_EQ(listed_csv(t), "Level,Name,Email1,Email2,ICQ,WMID,Other,Package\r\n"
                              "2,Ravi Menon,ravi2@example.org,ravi@example.org,,,,clients\\key2_1.lvk\r\n"
                              "2,Ann Lee,ann@example.org,,,,,clients\\key2_2.lvk\r\n");
@@ -227,13 +256,14 @@ TEST_F(Import, OffersAreAppliedOnlyWhenAskedFor) {
     const std::string file = t.native("book.csv").string();
     const CliRun plain = run_in(t, {"import", file, "--dry-run"});
     EXPECT_EQ(plain.status, 1);
-    EXPECT_EQ(line_of(plain.out, "  3 "), "  3 (строка 4) three: будет зарегистрирован, ключ clients\\key2_1.lvk; " +
-                                              words({.id = MessageId::EmailLeftOut, .entry = "t3@example.org"}));
+    EXPECT_EQ(line_of(plain.out, "  3 "), "  " + contact(3, 4, "three") + ": " + will_register("clients\\key2_1.lvk") +
+                                              "; " + words({.id = MessageId::EmailLeftOut, .entry = "t3@example.org"}));
     EXPECT_NE(plain.out.find("--cut-long-names"), std::string::npos);
 
     const CliRun both = run_in(t, {"import", file, "--name-from-email", "--cut-long-names"});
     EXPECT_EQ(both.status, 0) << both.out;
-    EXPECT_EQ(both.out.find("добавьте"), std::string::npos) << "no offer is left";
+    EXPECT_EQ(both.out.find(words(Phrase::OfferNameFromEmail)), std::string::npos) << "no offer is left";
+    EXPECT_EQ(both.out.find(words(Phrase::OfferCutNames, {.number = 20})), std::string::npos) << "no offer is left";
     EXPECT_EQ(listed_csv(t), "Level,Name,Email1,Email2,ICQ,WMID,Other,Package\r\n"
                              "2,solo,solo@example.org,,,,,clients\\key2_1.lvk\r\n"
                              "2,A name far longer th,long@example.org,,,,,clients\\key2_2.lvk\r\n"
@@ -244,7 +274,8 @@ TEST_F(Import, OffersAreAppliedOnlyWhenAskedFor) {
 TEST_F(Import, ShowsItsProgressOnATerminalOnly) {
     const std::string file = t.native("contacts.csv").string();
     const CliRun piped = run_in(t, {"import", file});
-    EXPECT_EQ(piped.err.find("Импорт: обработано"), std::string::npos) << piped.err;
+    // Every update of the line starts with a carriage return.
+    EXPECT_EQ(piped.err.find('\r'), std::string::npos) << piped.err;
 
     // script(1) gives the program a terminal; its output is what that terminal showed.
     TempFolder other;
@@ -260,5 +291,6 @@ TEST_F(Import, ShowsItsProgressOnATerminalOnly) {
         terminal.append(buffer, n);
     }
     pclose(pipe);
-    EXPECT_NE(terminal.find("\rИмпорт: обработано контактов 6 из 6"), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("\r" + words(Phrase::ImportProgress, {.number = 6, .entry = "6"})), std::string::npos)
+        << terminal;
 }

@@ -83,7 +83,10 @@ TEST(CommandLineInEnglish, WritesTheSameFilesAndAnEnglishTable) {
         const CliRun listed = run_in(work, {"list"}, {.env = env});
         ASSERT_EQ(listed.status, 0) << listed.err;
         const std::string header = listed.out.substr(0, listed.out.find('\n'));
-        EXPECT_TRUE(header.starts_with(env == kEnglish ? "Level  Name/Login" : "Уровень  Имя/Логин")) << header;
+        const Language language = env == kEnglish ? Language::English : Language::Russian;
+        EXPECT_TRUE(header.starts_with(words(catalogue::Phrase::ColumnLevel, {}, language) + "  " +
+                                       words(catalogue::Phrase::ColumnName, {}, language)))
+            << header;
     }
     EXPECT_EQ(outputs[0], outputs[1]);
     EXPECT_EQ(folders[0], folders[1]);

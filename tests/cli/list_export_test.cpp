@@ -183,7 +183,9 @@ TEST_F(Listing, TextIsATableForPeople) {
     const CliRun run = run_in(t, {"list"});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string first = run.out.substr(0, run.out.find('\n'));
-    EXPECT_TRUE(first.starts_with("Уровень  Имя/Логин")) << first;
+    // The widest of the first column is its heading, so two spaces follow it.
+    EXPECT_TRUE(first.starts_with(words(catalogue::Phrase::ColumnLevel) + "  " + words(catalogue::Phrase::ColumnName)))
+        << first;
     // One line per client, Other's line break shown in its line.
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 5);
     EXPECT_NE(run.out.find("три\\четыре / пять"), std::string::npos) << run.out;
