@@ -7,6 +7,8 @@ namespace catalogue::tables {
 
 using messages::MessageId;
 
+// A table of words, a case for every identifier: its length is the number of identifiers.
+// NOLINTNEXTLINE(readability-function-size)
 std::string_view english(MessageId id) {
     switch (id) {
     case MessageId::EnterName:
@@ -501,6 +503,8 @@ std::string_view english(MessageId id) {
     return {};
 }
 
+// A table of words, a case for every identifier: its length is the number of identifiers.
+// NOLINTNEXTLINE(readability-function-size)
 std::string_view english(Phrase phrase) {
     switch (phrase) {
     case Phrase::ProgramUsage:

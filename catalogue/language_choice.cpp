@@ -7,9 +7,15 @@ namespace catalogue {
 
 namespace {
 
-constexpr std::array<std::pair<Language, std::string_view>, 2> kCodes = {{
-    {Language::Russian, "ru"},
-    {Language::English, "en"},
+struct Known {
+    Language language;
+    std::string_view code;
+    std::string_view name; // in its own words, UTF-8
+};
+
+constexpr std::array<Known, 2> kKnown = {{
+    {Language::Russian, "ru", "Русский"},
+    {Language::English, "en", "English"},
 }};
 
 char lower(char c) {
@@ -31,18 +37,27 @@ bool same_letters(std::string_view a, std::string_view b) {
 } // namespace
 
 std::string_view language_code(Language language) {
-    for (const auto& [known, code] : kCodes) {
-        if (known == language) {
-            return code;
+    for (const Known& known : kKnown) {
+        if (known.language == language) {
+            return known.code;
+        }
+    }
+    return {};
+}
+
+std::string_view language_name(Language language) {
+    for (const Known& known : kKnown) {
+        if (known.language == language) {
+            return known.name;
         }
     }
     return {};
 }
 
 std::optional<Language> language_of_code(std::string_view code) {
-    for (const auto& [language, known] : kCodes) {
-        if (same_letters(code, known)) {
-            return language;
+    for (const Known& known : kKnown) {
+        if (same_letters(code, known.code)) {
+            return known.language;
         }
     }
     return std::nullopt;

@@ -7,6 +7,8 @@ namespace catalogue::tables {
 
 using messages::MessageId;
 
+// A table of words, a case for every identifier: its length is the number of identifiers.
+// NOLINTNEXTLINE(readability-function-size)
 std::string_view russian(MessageId id) {
     switch (id) {
     case MessageId::EnterName:
@@ -498,6 +500,8 @@ std::string_view russian(MessageId id) {
     return {};
 }
 
+// A table of words, a case for every identifier: its length is the number of identifiers.
+// NOLINTNEXTLINE(readability-function-size)
 std::string_view russian(Phrase phrase) {
     switch (phrase) {
     case Phrase::ProgramUsage:

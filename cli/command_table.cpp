@@ -10,7 +10,7 @@ namespace cli {
 
 namespace {
 const Command* const kCommands[] = {
-#define LADDERWISE_COMMAND(name) &name,
+#define LADDERWISE_COMMAND(name) &(name),
 #include "cli/command_list.h"
 #undef LADDERWISE_COMMAND
 };

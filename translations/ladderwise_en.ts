@@ -822,7 +822,7 @@
     </message>
     <message>
         <source>Автоматически</source>
-        <extracomment>The choice of the windows&apos; language: &quot;automatic&quot; leaves it to --lang, LADDERWISE_LANG and the system&apos;s language; the languages are named in their own words.</extracomment>
+        <extracomment>The choice of the windows&apos; language: &quot;automatic&quot; leaves it to --lang, LADDERWISE_LANG and the system&apos;s language.</extracomment>
         <translation>Automatic</translation>
     </message>
     <message>
@@ -1042,6 +1042,7 @@
     <name>windows::SendOffer</name>
     <message>
         <source>Файл: %1</source>
+        <extracomment>Before the full path of the file to send by hand.</extracomment>
         <translation>File: %1</translation>
     </message>
     <message>

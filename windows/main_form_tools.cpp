@@ -28,12 +28,14 @@
 #include "windows/text_bridge.h"
 #include "workflow/folder_guard.h"
 
+#include "catalogue/language_choice.h"
 #include "records/contact_card.h"
 #include "tools/simulation.h"
 #include "workflow/ordering.h"
 #include "workflow/startup.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
@@ -46,6 +48,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 namespace windows {
 
@@ -68,23 +71,29 @@ QDate date_of(double day_number) {
     return QDate(1899, 12, 30).addDays(static_cast<qint64>(day_number));
 }
 
-// The items of the language's drop-down list: automatic, then Russian, then English.
+// The items of the language's drop-down list: automatic, then every language of the catalogue in its order.
 int language_choice_item(std::optional<catalogue::Language> chosen) {
-    if (!chosen) {
-        return 0;
-    }
-    return *chosen == catalogue::Language::Russian ? 1 : 2;
+    const auto& all = catalogue::kLanguages;
+    const auto at = chosen ? std::find(all.begin(), all.end(), *chosen) : all.end();
+    return at == all.end() ? 0 : static_cast<int>(at - all.begin()) + 1;
 }
 
 std::optional<catalogue::Language> language_of_choice_item(int item) {
-    switch (item) {
-    case 1:
-        return catalogue::Language::Russian;
-    case 2:
-        return catalogue::Language::English;
-    default:
+    if (item < 1 || item > static_cast<int>(catalogue::kLanguages.size())) {
         return std::nullopt;
     }
+    return catalogue::kLanguages[static_cast<std::size_t>(item - 1)];
+}
+
+// The languages are named in their own words, whatever the windows speak.
+QStringList language_choices() {
+    //: The choice of the windows' language: "automatic" leaves it to --lang, LADDERWISE_LANG and the system's
+    //: language.
+    QStringList choices = {QCoreApplication::translate("windows::MainForm", "Автоматически")};
+    for (const catalogue::Language language : catalogue::kLanguages) {
+        choices << QString::fromUtf8(catalogue::language_name(language));
+    }
+    return choices;
 }
 
 // The local files a drag brings that are named like level files (".lvk", in any case).
@@ -218,9 +227,7 @@ ToolSection MainForm::settings_section() {
             {
                 {.caption = tr("Язык"),
                  .name = tool_names::kLanguage,
-                 //: The choice of the windows' language: "automatic" leaves it to --lang, LADDERWISE_LANG and the
-                 //: system's language; the languages are named in their own words.
-                 .choices = {tr("Автоматически"), "Русский", "English"},
+                 .choices = language_choices(),
                  .chosen = [] { return language_choice_item(chosen_language()); },
                  .choose = [](int item) { choose_language(language_of_choice_item(item)); },
                  .note = tr("Язык сменится при следующем запуске"),

@@ -52,10 +52,10 @@ SendOffer::SendOffer(const QString& reason, const QString& file, QWidget* parent
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetFixedSize);
     column->addWidget(wrapped(this, names::kReason, reason));
-    //: Before the full path of the file to send by hand.
     // A path has no spaces to wrap at: it may break after each separator (a zero-width space there, shown only).
     QString shown = QDir::toNativeSeparators(file);
     shown.replace(QDir::separator(), QString(QDir::separator()) + QChar(0x200B));
+    //: Before the full path of the file to send by hand.
     column->addWidget(wrapped(this, names::kPath, tr("Файл: %1").arg(shown)));
     auto* row = new QHBoxLayout;
     auto* show = offer_button(this, names::kShowInFolder, tr("Показать файл в папке"));

@@ -2,6 +2,8 @@
 #include "catalogue/language_choice.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <string_view>
 
 using catalogue::Language;
 
@@ -92,5 +94,16 @@ TEST(LanguageCodes, GoBothWays) {
     EXPECT_EQ(catalogue::language_code(en), "en");
     for (const char* none : {"", "r", "rus", "en-", " en", "de"}) {
         EXPECT_EQ(catalogue::language_of_code(none), std::nullopt) << none;
+    }
+}
+
+// The choice of languages lists each by its own name, so that a member finds theirs whatever the windows speak.
+TEST(LanguageNames, EachInItsOwnWords) {
+    EXPECT_EQ(catalogue::language_name(ru), "Русский");
+    EXPECT_EQ(catalogue::language_name(en), "English");
+    std::set<std::string_view> names;
+    for (const Language language : catalogue::kLanguages) {
+        EXPECT_FALSE(catalogue::language_name(language).empty());
+        EXPECT_TRUE(names.insert(catalogue::language_name(language)).second) << catalogue::language_name(language);
     }
 }
