@@ -117,4 +117,15 @@ std::string mailto_address(const Letter& letter) {
     return out;
 }
 
+std::string addressee_list(const Letter& letter) {
+    std::string out;
+    for (const std::string& to : letter.to) {
+        if (!out.empty()) {
+            out += ", ";
+        }
+        out += to;
+    }
+    return out;
+}
+
 } // namespace mail

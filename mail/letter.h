@@ -45,6 +45,9 @@ struct Letter {
     std::filesystem::path attachment; // the file's full native path; empty: none
 };
 
+// The letter's addresses as the member is told whom it is for: separated by ", ".
+std::string addressee_list(const Letter& letter);
+
 // The attachment as text (UTF-8), as a script or the clipboard gets it.
 std::string shown_path(const std::filesystem::path& path);
 

@@ -26,17 +26,6 @@ namespace {
 constexpr const char* kProgram = "xdg-email";
 constexpr auto kLongestWait = std::chrono::seconds(10);
 
-std::string addresses(const Letter& letter) {
-    std::string out;
-    for (const std::string& to : letter.to) {
-        if (!out.empty()) {
-            out += ", ";
-        }
-        out += to;
-    }
-    return out;
-}
-
 } // namespace
 
 const char* mail_program_name() {
@@ -90,12 +79,12 @@ Outcome hand_over(const Letter& letter) {
                 while (waitpid(child, &ignored, 0) < 0 && errno == EINTR) {
                 }
             }).detach();
-            return Outcome::done({.id = MessageId::MailOpened, .entry = addresses(letter)});
+            return Outcome::done({.id = MessageId::MailOpened, .entry = addressee_list(letter)});
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-        return Outcome::done({.id = MessageId::MailOpened, .entry = addresses(letter)});
+        return Outcome::done({.id = MessageId::MailOpened, .entry = addressee_list(letter)});
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
         // The shell script's interpreter or a tool it needs is missing.

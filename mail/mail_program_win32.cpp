@@ -65,17 +65,6 @@ std::wstring wide(const std::string& utf8) {
     return out;
 }
 
-std::string addresses(const Letter& letter) {
-    std::string out;
-    for (const std::string& to : letter.to) {
-        if (!out.empty()) {
-            out += ", ";
-        }
-        out += to;
-    }
-    return out;
-}
-
 // MAPI's status, or nothing when there is no MAPISendMailW to call.
 std::optional<ULONG> send_through_mapi(const Letter& letter) {
     HMODULE mapi = LoadLibraryW(L"MAPI32.DLL");
@@ -127,7 +116,7 @@ const char* mail_program_name() {
 Outcome hand_over(const Letter& letter) {
     const std::optional<ULONG> status = send_through_mapi(letter);
     if (status && *status == SUCCESS_SUCCESS) {
-        return Outcome::done({.id = MessageId::MailOpened, .entry = addresses(letter)});
+        return Outcome::done({.id = MessageId::MailOpened, .entry = addressee_list(letter)});
     }
     if (status && *status == MAPI_E_USER_ABORT) {
         return Outcome::nothing();
@@ -144,7 +133,7 @@ Outcome hand_over(const Letter& letter) {
             {.id = MessageId::NoMailProgram, .reason = "ShellExecute " + std::to_string(opened), .entry = "mailto:"});
     }
     if (letter.attachment.empty()) {
-        return Outcome::done({.id = MessageId::MailOpened, .entry = addresses(letter)});
+        return Outcome::done({.id = MessageId::MailOpened, .entry = addressee_list(letter)});
     }
     const std::wstring select = L"/select,\"" + letter.attachment.wstring() + L"\"";
     ShellExecuteW(nullptr, L"open", L"explorer.exe", select.c_str(), nullptr, SW_SHOWNORMAL);
