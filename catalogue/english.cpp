@@ -95,6 +95,8 @@ std::string_view english(MessageId id) {
         return "records 4–7 are empty: the file holds no cards of the sponsor and the upline";
     case MessageId::HolderCardDiffers:
         return "your card (record 3) is not the one in {entry}";
+    case MessageId::HolderCardEmpty:
+        return "record 3 holds only zero bytes: your card is not in the file; fill it in with \"Edit\"";
     case MessageId::OrderDateNotADate:
         return "the order date (record 8) is not a date";
     case MessageId::OrderDateInFuture:

@@ -95,6 +95,8 @@ std::string_view russian(MessageId id) {
         return "записи 4–7 пусты: в файле нет карточек спонсора и вышестоящих";
     case MessageId::HolderCardDiffers:
         return "ваша карточка (запись 3) не та, что в {entry}";
+    case MessageId::HolderCardEmpty:
+        return "в записи 3 только нулевые байты: вашей карточки в файле нет; заполните её кнопкой «Редактировать»";
     case MessageId::OrderDateNotADate:
         return "дата заказа (запись 8) — не дата";
     case MessageId::OrderDateInFuture:

@@ -33,13 +33,15 @@ struct LevelFacts {
     std::uint64_t size = 0;
     std::string head; // records 1 to 9, zeros past the end of the file as the record access reads them
     bool writable = false;
-    bool holds(int record) const; // the whole record
+    bool holds(int record) const;      // the whole record
+    bool holds_card(int record) const; // the whole record, and a card (records::is_card)
     records::ContactCard card(int record) const;
     double order_date() const;
     std::int16_t order_count() const;
 };
 
-// The member's card: from keys\key1.lvk, or else the highest level file holding record 3 whole.
+// The member's card: from keys\key1.lvk, or else the highest level file holding a card in record 3, as
+// workflow::master_level decides; nothing when none holds one.
 const LevelFacts* master_of(const std::vector<LevelFacts>& levels);
 
 std::vector<LevelFacts> read_level_files(const records::Folder& folder, const Survey& survey);

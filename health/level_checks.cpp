@@ -53,6 +53,10 @@ bool LevelFacts::holds(int record) const {
     return size >= at_record(record + 1);
 }
 
+bool LevelFacts::holds_card(int record) const {
+    return holds(record) && records::is_card(card(record));
+}
+
 records::ContactCard LevelFacts::card(int record) const {
     return records::ContactCard::from_bytes(head.data() + at_record(record));
 }
@@ -66,11 +70,11 @@ std::int16_t LevelFacts::order_count() const {
 }
 
 const LevelFacts* master_of(const std::vector<LevelFacts>& levels) {
-    std::map<int, bool> whole;
+    std::map<int, bool> cards;
     for (const LevelFacts& f : levels) {
-        whole[f.level] = f.holds(records::kHolderRecord);
+        cards[f.level] = f.holds_card(records::kHolderRecord);
     }
-    const auto level = workflow::master_level(whole);
+    const auto level = workflow::master_level(cards);
     const auto it = std::find_if(levels.begin(), levels.end(), [&](const LevelFacts& f) { return f.level == level; });
     return it == levels.end() ? nullptr : &*it;
 }
@@ -104,6 +108,9 @@ void check_level_files(const std::vector<LevelFacts>& levels, double today, std:
                                  .number = static_cast<std::int64_t>(f.size),
                                  .entry = master_path},
                                 copy_card(f)});
+        } else if (!master) {
+            // No level file holds a card to copy: this one's is only zeros, which the member's own editing fills.
+            problems.push_back({{.id = MessageId::HolderCardEmpty, .path = f.path}});
         } else if (&f != master && f.card(records::kHolderRecord) != master->card(records::kHolderRecord)) {
             problems.push_back(
                 {{.id = MessageId::HolderCardDiffers, .path = f.path, .entry = master_path}, copy_card(f)});

@@ -104,7 +104,7 @@ private:
             return;
         }
         const auto master = records::LevelFile::open(folder_, *master_level, false);
-        if (!master.holds(records::kHolderRecord)) {
+        if (!master.holds_card(records::kHolderRecord)) {
             return;
         }
         const records::ContactCard card = master.card(records::kHolderRecord);

@@ -40,11 +40,11 @@ bool LevelFile::holds(int record) const {
 }
 
 bool LevelFile::holds_card(int record) const {
-    if (!holds(record)) {
-        return false;
-    }
-    const ContactCard found = card(record);
-    return std::any_of(found.bytes.begin(), found.bytes.end(), [](char c) { return c != '\0'; });
+    return holds(record) && is_card(card(record));
+}
+
+bool is_card(const ContactCard& card) {
+    return std::any_of(card.bytes.begin(), card.bytes.end(), [](char c) { return c != '\0'; });
 }
 
 double LevelFile::order_date() const {

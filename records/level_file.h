@@ -45,9 +45,7 @@ public:
     void write_card(int record, const ContactCard& card);
     // True when the file holds the whole record, not only part of it.
     bool holds(int record) const;
-    // True when the file holds a whole card there that is not all zero bytes: a card the program can take as the
-    // member's own. A card the program writes is never all zeros (its fields are padded with spaces); zeros are
-    // what a file cut short and grown again, or a copy that never finished, leaves.
+    // True when the file holds the whole record and it is a card (is_card).
     bool holds_card(int record) const;
     double order_date() const;
     std::int16_t order_count() const;
@@ -70,6 +68,11 @@ private:
     explicit LevelFile(RecordFile records) : records_(std::move(records)) {}
     RecordFile records_;
 };
+
+// Whether record 3 is a card the program can take as the member's own: a card the program writes is never all zero
+// bytes (its fields are padded with spaces); zeros are what a file cut short and grown again, or a copy that never
+// finished, leaves. The refresh, the check and the repair all decide the member's card by this.
+bool is_card(const ContactCard& card);
 
 // Whether the level file of a level is present; a failed lookup throws.
 bool level_held(const Folder& folder, int level);

@@ -32,10 +32,10 @@ struct RefreshResult {
 // start-up scan (or the editor) gave. A level file that is a link is left as it is and told of.
 RefreshResult refresh(const records::Folder& folder, Session& session);
 
-// Which held level file's record 3 is the member's card, from whether each held level file holds it whole: level
-// file 1 when it does, else the highest that does; nothing when none does. The refresh takes its card from there
-// (but without level file 1 keeps the card the start-up scan or the editor gave it), and the folder's check judges
-// every other level file's record 3 against it.
+// Which held level file's record 3 is the member's card, from whether each held level file holds a card there
+// (whole, and records::is_card): level file 1 when it does, else the highest that does; nothing when none does. The
+// refresh takes its card from there (but without level file 1 keeps the card the start-up scan or the editor gave it),
+// and the folder's check judges every other level file's record 3 against it.
 std::optional<int> master_level(const std::map<int, bool>& holds_card);
 
 } // namespace workflow

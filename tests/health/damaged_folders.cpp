@@ -89,6 +89,15 @@ const std::vector<DamagedFolder>& damaged_folders() {
              patch(t, "keys/key2.lvk", 2 * 152, other);
          },
          {problem(MessageId::HolderCardDiffers, kKey2, 0, kKey1, Fix::CopyCard)}},
+        {"record 3 of level file 1 only zero bytes: the card is the highest level file's that holds one",
+         [](const TempFolder& t) { patch(t, "keys/key1.lvk", 2 * 152, std::string(152, '\0')); },
+         {problem(MessageId::HolderCardDiffers, kKey1, 0, kKey2, Fix::CopyCard)}},
+        {"record 3 only zero bytes in every level file: no card to copy",
+         [](const TempFolder& t) {
+             patch(t, "keys/key1.lvk", 2 * 152, std::string(152, '\0'));
+             patch(t, "keys/key2.lvk", 2 * 152, std::string(152, '\0'));
+         },
+         {problem(MessageId::HolderCardEmpty, kKey1), problem(MessageId::HolderCardEmpty, kKey2)}},
         {"order date not a number",
          [](const TempFolder& t) { patch(t, "keys/key2.lvk", 7 * 152, date(std::nan(""))); },
          {problem(MessageId::OrderDateNotADate, kKey2)}},

@@ -87,6 +87,24 @@ TEST(Repair, BringsRecordThreeIntoLineAndKeepsTheOldFile) {
                                   {.id = MessageId::CardCopied, .path = "keys\\key2.lvk", .entry = "keys\\key1.lvk"}}));
 }
 
+// Zeros in level file 1's record 3 are no card: the card comes from the level file that holds one, never the other
+// way round, which would wipe the member's card from every level file.
+TEST(Repair, NeverTakesZerosForTheMembersCard) {
+    TempFolder t;
+    write_healthy_folder(t);
+    const std::string key2 = t.read("keys/key2.lvk");
+    std::string key1 = t.read("keys/key1.lvk");
+    key1.replace(2 * 152, 152, std::string(152, '\0'));
+    t.write("keys/key1.lvk", key1);
+    const RepairReport report = repair_folder(t.folder(), kNow, yes);
+    EXPECT_TRUE(report.succeeded());
+    EXPECT_EQ(t.read("keys/key2.lvk"), key2);
+    std::string expected = key1;
+    expected.replace(2 * 152, 152, key2.substr(2 * 152, 152));
+    EXPECT_EQ(t.read("keys/key1.lvk"), expected);
+    EXPECT_EQ(report.after.problems, std::vector<Problem>{});
+}
+
 TEST(Repair, AddsABaseRecordForAnOrphanPackageOnlyWhenTheMemberAgrees) {
     for (const bool agree : {true, false}) {
         TempFolder t;
