@@ -11,7 +11,6 @@
 
 #include "exchange/client_rows.h"
 #include "spreadsheet/export_file.h"
-#include "spreadsheet/xlsx_writer.h"
 #include "tools/client_queries.h"
 
 #include <QBuffer>
@@ -381,16 +380,13 @@ bool ClientSearch::export_to(const QString& path, exchange::ExportFormat format,
         std::iota(rows.begin(), rows.end(), 0);
     }
     const auto clients = exchange::client_rows(model_->search_index(), rows);
-    std::string bytes;
-    try {
-        bytes = spreadsheet::export_bytes(clients.rows, format);
-    } catch (const spreadsheet::XlsxError& error) {
+    const auto made = spreadsheet::export_bytes(clients.rows, format, QDir::toNativeSeparators(path).toStdString());
+    if (made.failure.kind != messages::Outcome::Kind::Nothing) {
         status_->clear();
-        show_message(this, messages::Message{.id = messages::MessageId::CannotWriteFile,
-                                             .path = QDir::toNativeSeparators(path).toStdString(),
-                                             .reason = error.what()});
+        report(this, made.failure);
         return false;
     }
+    const std::string& bytes = made.value;
     if (const auto failed = save_whole_file(path, QByteArray::fromStdString(bytes), &folder_)) {
         status_->clear();
         show_message(this, *failed);

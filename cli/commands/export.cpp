@@ -8,7 +8,6 @@
 
 #ifdef LADDERWISE_WITH_SPREADSHEET
 #include "spreadsheet/export_file.h"
-#include "spreadsheet/xlsx_writer.h"
 #endif
 
 #include <cerrno>
@@ -52,15 +51,11 @@ int run(Context& context, const Arguments& arguments) {
     }
     const exchange::ExportFormat chosen = *exchange::format_named(std::get<std::string>(format));
 #ifdef LADDERWISE_WITH_SPREADSHEET
-    std::string bytes;
-    try {
-        bytes = spreadsheet::export_bytes(rows->rows, chosen);
-    } catch (const spreadsheet::XlsxError& error) {
-        context.console.tell({.id = messages::MessageId::CannotWriteFile,
-                              .path = target ? target->shown : std::string("-"),
-                              .reason = error.what()});
-        return kCouldNotRun;
+    const auto made = spreadsheet::export_bytes(rows->rows, chosen, target ? target->shown : std::string("-"));
+    if (made.failure.kind != messages::Outcome::Kind::Nothing) {
+        return context.console.report(made.failure);
     }
+    const std::string& bytes = made.value;
 #else
     const std::string bytes = exchange::write_export(rows->rows, chosen);
 #endif

@@ -25,7 +25,7 @@ TEST(Xlsx, ReadsBackInOpenpyxlCellForCell) {
     write_base(t, clients());
     const auto rows = exchange::read_client_rows(records::ClientBase::open(t.folder())).rows;
     ASSERT_EQ(rows.size(), clients().size());
-    t.write("clients.xlsx", spreadsheet::export_bytes(rows, exchange::ExportFormat::Xlsx));
+    t.write("clients.xlsx", spreadsheet::export_bytes(rows, exchange::ExportFormat::Xlsx, "clients.xlsx").value);
     std::string expected = "[";
     for (const auto& row : rows) {
         expected += "[" + std::to_string(row.level);
@@ -73,9 +73,9 @@ TEST(Xlsx, TheTextFormatsAreTheExchangeOnes) {
     const std::vector<exchange::ClientRow> rows = {{1, {"a", "", "", "", "", ""}, "p"}};
     for (const auto format : {exchange::ExportFormat::Csv, exchange::ExportFormat::CsvExcel,
                               exchange::ExportFormat::VCard, exchange::ExportFormat::Json}) {
-        EXPECT_EQ(spreadsheet::export_bytes(rows, format), exchange::write_export(rows, format));
+        EXPECT_EQ(spreadsheet::export_bytes(rows, format, "clients").value, exchange::write_export(rows, format));
     }
-    EXPECT_TRUE(spreadsheet::export_bytes(rows, exchange::ExportFormat::Xlsx).starts_with("PK"));
+    EXPECT_TRUE(spreadsheet::export_bytes(rows, exchange::ExportFormat::Xlsx, "clients.xlsx").value.starts_with("PK"));
 }
 
 } // namespace
