@@ -1,20 +1,12 @@
 #include "cli/backup_place.h"
 
-#include "backups/file_steps.h"
-#include "backups/location.h"
-#include "cli/paths.h"
-
-#include <system_error>
+#include "backups/place.h"
+#include "cli/user_settings.h"
 
 namespace cli {
 
-std::optional<std::filesystem::path> automatic_backup_place(const records::Folder& folder) {
-    const std::string path = records::utf8_path(folder.full_path());
-    const auto place = backups::automatic_backup_folder(backups::this_platform(), backups::process_environment(), path);
-    if (!place) {
-        return std::nullopt;
-    }
-    return native_path(*place);
+std::optional<std::filesystem::path> backup_place(const records::Folder& folder) {
+    return backups::backups_place(folder, kept_setting(backups::kSettingsGroup, backups::kFolderKey).value_or(""));
 }
 
 } // namespace cli

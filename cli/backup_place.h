@@ -1,5 +1,6 @@
-// Where backup and restore put the working folder's backups when no file is named: the automatic backups' folder
-// of this system and this working folder.
+// Where backup and restore put the working folder's backups when no file is named: the folder the member chose in
+// the tools window, else the automatic backups' folder of this system and this working folder, as the windows
+// decide it (backups/place.h).
 #pragma once
 
 #include "records/folder.h"
@@ -9,7 +10,7 @@
 
 namespace cli {
 
-// Nothing when the environment names no base folder for it (no HOME, no LOCALAPPDATA).
-std::optional<std::filesystem::path> automatic_backup_place(const records::Folder& folder);
+// Nothing when no folder is chosen and the environment names no base folder (no HOME, no LOCALAPPDATA).
+std::optional<std::filesystem::path> backup_place(const records::Folder& folder);
 
 } // namespace cli

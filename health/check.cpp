@@ -78,4 +78,12 @@ CheckReport check_folder(const records::Folder& folder, double today, const std:
     return report;
 }
 
+messages::Message summary(const CheckReport& report) {
+    if (report.failure.message) {
+        return *report.failure.message;
+    }
+    return {.id = report.problems.empty() ? messages::MessageId::CheckClean : messages::MessageId::CheckFound,
+            .number = static_cast<std::int64_t>(report.problems.size())};
+}
+
 } // namespace health

@@ -44,4 +44,7 @@ struct CheckReport {
 // today: the local calendar date as a day number (an order date from the next day on lies in the future).
 CheckReport check_folder(const records::Folder& folder, double today, const std::stop_token& stop = {});
 
+// The check's summary line: its failure, or that it found nothing, or how many problems it found.
+messages::Message summary(const CheckReport& report);
+
 } // namespace health

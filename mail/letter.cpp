@@ -20,6 +20,18 @@ LetterTemplate default_template(LetterKind kind, catalogue::Language language) {
             catalogue::text({.id = client ? MessageId::MailClientBody : MessageId::MailOrderBody}, language)};
 }
 
+LetterTemplate kept_template(LetterKind kind, catalogue::Language language, std::optional<std::string> subject,
+                             std::optional<std::string> body) {
+    LetterTemplate words = default_template(kind, language);
+    if (subject) {
+        words.subject = std::move(*subject);
+    }
+    if (body) {
+        words.body = std::move(*body);
+    }
+    return words;
+}
+
 std::vector<std::string> placeholders(LetterKind kind) {
     if (kind == LetterKind::Client) {
         return {"{name}", "{level}", "{key}", "{my_name}"};

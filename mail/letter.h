@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,11 @@ std::string body_key(LetterKind kind);
 
 // The template's own words in the language, from the catalogue.
 LetterTemplate default_template(LetterKind kind, catalogue::Language language);
+
+// The template the member uses: what is kept in the settings, each of subject and body the language's default
+// where nothing is kept.
+LetterTemplate kept_template(LetterKind kind, catalogue::Language language, std::optional<std::string> subject,
+                             std::optional<std::string> body);
 
 // The placeholders a kind of letter fills, in the order the template editor lists them.
 std::vector<std::string> placeholders(LetterKind kind);

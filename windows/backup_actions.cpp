@@ -8,7 +8,9 @@
 
 #include "backups/backup.h"
 #include "backups/error_message.h"
+#include "backups/place.h"
 #include "backups/restore.h"
+#include "backups/told.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,14 +47,7 @@ void back_up_now(QWidget* parent, const records::Folder& folder, double now) {
         const workflow::FolderWork working;
         return backups::make_backup(folder, *target, now);
     }();
-    if (!result.ok()) {
-        report(parent, backups::outcome_of(*result.error));
-    } else if (result.archive.empty()) {
-        show_message(parent, messages::Message{.id = MessageId::BackupNothingToSave});
-    } else {
-        show_message(parent,
-                     messages::Message{.id = MessageId::BackupDone, .path = records::utf8_path(result.archive)});
-    }
+    report(parent, backups::outcome_of(result, records::utf8_path(folder.full_path())));
 }
 
 bool restore_from_backup(QWidget* parent, const records::Folder& folder, double now) {
@@ -65,8 +60,7 @@ bool restore_from_backup(QWidget* parent, const records::Folder& folder, double 
         return false;
     }
     const std::filesystem::path archive(chosen.toStdU16String());
-    // The safety backup goes where the backups go; without such a place, beside the archive restored.
-    const std::filesystem::path safety = place ? *place : archive.parent_path();
+    const std::filesystem::path safety = backups::safety_place(place, archive);
     // A damaged or foreign archive is refused before the member is asked; the question says what will change.
     const backups::RestorePlan plan = [&] {
         const Busy busy;
@@ -87,19 +81,8 @@ bool restore_from_backup(QWidget* parent, const records::Folder& folder, double 
         const workflow::FolderWork writing;
         return backups::restore_backup(folder, plan, safety, now);
     }();
-    if (!result.ok()) {
-        report(parent, backups::outcome_of(*result.error));
-        return false;
-    }
-    if (result.safety_backup.empty()) {
-        show_message(parent,
-                     messages::Message{.id = MessageId::RestoreDoneNoSafety, .path = records::utf8_path(archive)});
-    } else {
-        show_message(parent, messages::Message{.id = MessageId::RestoreDone,
-                                               .path = records::utf8_path(archive),
-                                               .entry = records::utf8_path(result.safety_backup)});
-    }
-    return true;
+    report(parent, backups::outcome_of(result, records::utf8_path(archive)));
+    return result.ok();
 }
 
 void pick_backups_folder(QWidget* parent, const records::Folder& folder) {

@@ -110,12 +110,7 @@ void HealthWindow::show_report() {
     QPalette look = summary_->palette();
     look.setColor(QPalette::WindowText, report_.clean() ? QColor(0, 110, 0) : kWarning);
     summary_->setPalette(look);
-    if (report_.failure.message) {
-        summary_->setText(message_text(*report_.failure.message));
-    } else {
-        summary_->setText(message_text({.id = report_.problems.empty() ? MessageId::CheckClean : MessageId::CheckFound,
-                                        .number = static_cast<std::int64_t>(report_.problems.size())}));
-    }
+    summary_->setText(message_text(health::summary(report_)));
     problems_->setRowCount(static_cast<int>(report_.problems.size()));
     bool fixable = false;
     for (int row = 0; row < problems_->rowCount(); ++row) {

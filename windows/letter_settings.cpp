@@ -19,15 +19,12 @@ QString key(const std::string& name) {
 } // namespace
 
 mail::LetterTemplate letter_template(mail::LetterKind kind) {
-    mail::LetterTemplate words = mail::default_template(kind, program_language());
     const QSettings kept = settings();
-    if (const QVariant subject = kept.value(key(mail::subject_key(kind))); subject.isValid()) {
-        words.subject = subject.toString().toStdString();
-    }
-    if (const QVariant body = kept.value(key(mail::body_key(kind))); body.isValid()) {
-        words.body = body.toString().toStdString();
-    }
-    return words;
+    const auto value = [&](const std::string& name) -> std::optional<std::string> {
+        const QVariant found = kept.value(key(name));
+        return found.isValid() ? std::optional(found.toString().toStdString()) : std::nullopt;
+    };
+    return mail::kept_template(kind, program_language(), value(mail::subject_key(kind)), value(mail::body_key(kind)));
 }
 
 void keep_letter_template(mail::LetterKind kind, const mail::LetterTemplate& words) {

@@ -44,8 +44,7 @@ int run(Context& context, const Arguments& arguments) {
     }
     const health::CheckReport& after = report.after;
     if (after.checked()) {
-        console.tell({.id = after.problems.empty() ? MessageId::CheckClean : MessageId::CheckFound,
-                      .number = static_cast<std::int64_t>(after.problems.size())});
+        console.tell(health::summary(after));
     }
     print_problems(console, after.problems);
     if (!after.checked()) {

@@ -1,8 +1,10 @@
 // restore: the working folder's program files made those of a backup archive, after the archive has been read
 // and checked whole and the member has confirmed; the folder as it was goes into a safety backup first.
 #include "backups/restore.h"
+#include "backups/error_message.h"
 #include "backups/file_steps.h"
-#include "cli/backup_messages.h"
+#include "backups/place.h"
+#include "backups/told.h"
 #include "cli/backup_place.h"
 #include "cli/command.h"
 #include "cli/local_time.h"
@@ -18,10 +20,6 @@ using messages::MessageId;
 
 constexpr OptionSpec kOptions[] = {{"--yes", false}};
 
-int tell_problem(Context& context, const backups::Error& error) {
-    return tell_backup_failure(context.console, error);
-}
-
 int run(Context& context, const Arguments& arguments) {
     Console& console = context.console;
     if (arguments.plain().empty()) {
@@ -33,34 +31,24 @@ int run(Context& context, const Arguments& arguments) {
     if (!opened.folder) {
         return opened.status;
     }
-    const auto safety = automatic_backup_place(context.folder);
-    if (!safety) {
-        console.tell({.id = MessageId::NoBackupPlaceGiven});
-        return kCouldNotRun;
-    }
+    const std::filesystem::path safety = backups::safety_place(backup_place(context.folder), archive);
     // A damaged or foreign archive is refused before anyone is asked anything; the member is asked knowing what
     // the restore will change.
-    const backups::RestorePlan plan = backups::plan_restore(context.folder, archive, *safety);
+    const backups::RestorePlan plan = backups::plan_restore(context.folder, archive, safety);
     if (!plan.ok()) {
-        return tell_problem(context, *plan.error);
+        return console.report(backups::outcome_of(*plan.error));
     }
     console.tell({.id = MessageId::RestoreChanges, .path = named, .details = plan.changes});
     if (!arguments.has("--yes") && !console.confirm({.id = MessageId::RestorePrompt, .path = named})) {
         console.tell({.id = MessageId::RestoreCancelled});
         return kRefused;
     }
-    const backups::RestoreResult restored = backups::restore_backup(context.folder, plan, *safety, local_now());
-    if (!restored.ok()) {
-        return tell_problem(context, *restored.error);
+    const backups::RestoreResult restored = backups::restore_backup(context.folder, plan, safety, local_now());
+    const int status = console.report(backups::outcome_of(restored, named));
+    if (restored.ok() && !restored.safety_backup.empty()) {
+        console.out() << records::utf8_path(restored.safety_backup) << '\n';
     }
-    if (restored.safety_backup.empty()) {
-        console.tell({.id = MessageId::RestoreDoneNoSafety, .path = named});
-    } else {
-        const std::string safety_backup = records::utf8_path(restored.safety_backup);
-        console.tell({.id = MessageId::RestoreDone, .path = named, .entry = safety_backup});
-        console.out() << safety_backup << '\n';
-    }
-    return kDone;
+    return status;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // send: the key of a client to the client, through the member's mail program, as "Send key…" of the client
 // search sends it; with --print, the mailto: address and the key's full path for a script instead.
 #include "cli/command.h"
-#include "cli/letter_settings.h"
+#include "cli/user_settings.h"
 #include "cli/working_folder.h"
 
 #include "mail/client_letter.h"

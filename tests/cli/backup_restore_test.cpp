@@ -23,7 +23,10 @@ class Backups : public ::testing::Test {
 protected:
     void SetUp() override {
         lay_member_folder(work, 2);
-        env = {{"XDG_DATA_HOME", place.native("data").string()}, {"HOME", place.native("home").string()}};
+        // The user's settings of this test alone: a folder chosen in the windows of the machine's user is not seen.
+        env = {{"XDG_DATA_HOME", place.native("data").string()},
+               {"HOME", place.native("home").string()},
+               {"XDG_CONFIG_HOME", place.native("config").string()}};
         ASSERT_EQ(run_in(work, {"register", "--name", "client1", "--level", "1"}).status, 0);
         work.write("notes.txt", "not the program's");
     }
@@ -71,6 +74,18 @@ TEST_F(Backups, ToTheAutomaticBackupsFolder) {
         place.native("data/Ladderwise/backups").string() + "/" + work.folder().root().filename().string() + "-";
     EXPECT_TRUE(archive.string().starts_with(folder)) << archive;
     EXPECT_TRUE(archive.filename().string().starts_with("ladderwise-")) << archive;
+    expect_archive_of_the_folder(archive);
+}
+
+// The folder chosen in the tools window is where the command line's backups go too, as the window's do.
+TEST_F(Backups, ToTheFolderChosenInTheWindows) {
+    const std::string chosen = place.native("chosen").string();
+    place.write("config/Ladderwise/Ladderwise.conf", "[backups]\nautomatic=true\nfolder=" + chosen + "\n");
+    const CliRun run = run_in(work, {"backup"}, {.env = env});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::filesystem::path archive(run.out.substr(0, run.out.size() - 1));
+    EXPECT_EQ(archive.parent_path(), std::filesystem::path(chosen)) << archive;
+    EXPECT_FALSE(place.exists("data")) << "nothing in the automatic backups' folder";
     expect_archive_of_the_folder(archive);
 }
 
@@ -131,6 +146,18 @@ TEST_F(Restores, PutTheFolderBackAndKeepItAsItWas) {
                                {.env = {{"XDG_DATA_HOME", elsewhere.folder().root().string()}}});
     ASSERT_EQ(back.status, 0) << back.err;
     EXPECT_EQ(files_of(work), changed);
+}
+
+// With no folder for backups at all (no home folder, none chosen), the folder as it was is still kept: beside the
+// archive restored, as the window keeps it.
+TEST_F(Restores, WithNoPlaceForBackupsKeepTheSafetyBesideTheArchive) {
+    const CliRun run = run_in(work, {"restore", archive, "--yes"},
+                              {.env = {{"XDG_DATA_HOME", ""}, {"HOME", ""}, {"XDG_CONFIG_HOME", ""}}});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(files_of(work), as_backed_up);
+    const std::filesystem::path safety(run.out.substr(0, run.out.size() - 1));
+    EXPECT_EQ(safety.parent_path(), std::filesystem::path(archive).parent_path()) << safety;
+    EXPECT_TRUE(std::filesystem::is_regular_file(safety)) << safety;
 }
 
 TEST_F(Restores, AskFirst) {

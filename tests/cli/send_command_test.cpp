@@ -1,7 +1,7 @@
 // ladderwise-cli send: the key of a client handed to a stand-in mail program on PATH, or printed as a mailto:
 // address and the key's full path; the refusals with status 1 and the path to send by hand; the template read
 // from the user's settings as the windows keep them.
-#include "cli/letter_settings.h"
+#include "cli/user_settings.h"
 #include "tests/cli/cli_runner.h"
 #include "tests/exchange/python_check.h"
 

@@ -1,4 +1,4 @@
-#include "cli/letter_settings.h"
+#include "cli/user_settings.h"
 
 #include "records/cp1251.h"
 
@@ -113,7 +113,7 @@ std::optional<std::string> unescaped(std::string_view raw) {
 }
 
 #ifndef _WIN32
-std::optional<std::string> kept_value(const std::string& key) {
+std::optional<std::string> kept_value(std::string_view group, std::string_view key) {
     std::filesystem::path config;
     if (const char* home = std::getenv("XDG_CONFIG_HOME"); home && *home) {
         config = home;
@@ -128,19 +128,19 @@ std::optional<std::string> kept_value(const std::string& key) {
     }
     std::ostringstream text;
     text << file.rdbuf();
-    return ini_string(text.str(), mail::kSettingsGroup, key);
+    return ini_string(text.str(), group, key);
 }
 #else
-std::optional<std::string> kept_value(const std::string& key) {
-    const std::wstring name(key.begin(), key.end()); // the keys are ASCII
+std::optional<std::string> kept_value(std::string_view group, std::string_view key) {
+    const std::wstring name(key.begin(), key.end()); // the groups and keys are ASCII
+    const std::wstring subkey = L"Software\\Ladderwise\\Ladderwise\\" + std::wstring(group.begin(), group.end());
     DWORD size = 0;
-    const wchar_t* subkey = L"Software\\Ladderwise\\Ladderwise\\mail";
-    if (RegGetValueW(HKEY_CURRENT_USER, subkey, name.c_str(), RRF_RT_REG_SZ, nullptr, nullptr, &size) !=
+    if (RegGetValueW(HKEY_CURRENT_USER, subkey.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, nullptr, &size) !=
         ERROR_SUCCESS) {
         return std::nullopt;
     }
     std::wstring value(size / sizeof(wchar_t), L'\0');
-    if (RegGetValueW(HKEY_CURRENT_USER, subkey, name.c_str(), RRF_RT_REG_SZ, nullptr, value.data(), &size) !=
+    if (RegGetValueW(HKEY_CURRENT_USER, subkey.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, value.data(), &size) !=
         ERROR_SUCCESS) {
         return std::nullopt;
     }
@@ -180,15 +180,13 @@ std::optional<std::string> ini_string(std::string_view ini, std::string_view gro
     return found;
 }
 
+std::optional<std::string> kept_setting(std::string_view group, std::string_view key) {
+    return kept_value(group, key);
+}
+
 mail::LetterTemplate letter_template(mail::LetterKind kind, catalogue::Language language) {
-    mail::LetterTemplate words = mail::default_template(kind, language);
-    if (auto subject = kept_value(mail::subject_key(kind))) {
-        words.subject = std::move(*subject);
-    }
-    if (auto body = kept_value(mail::body_key(kind))) {
-        words.body = std::move(*body);
-    }
-    return words;
+    return mail::kept_template(kind, language, kept_setting(mail::kSettingsGroup, mail::subject_key(kind)),
+                               kept_setting(mail::kSettingsGroup, mail::body_key(kind)));
 }
 
 } // namespace cli
