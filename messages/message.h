@@ -56,7 +56,7 @@ enum class MessageId {
     LevelFileShort,        // number: the file's length
     LevelChainEmpty,       //
     HolderCardDiffers,     // entry: the level file whose card is the member's
-    HolderCardEmpty,  // no level file holds a card to take
+    HolderCardEmpty,       // no level file holds a card to take
     OrderDateNotADate,     //
     OrderDateInFuture,     //
     OrderCountOutOfRange,  // number: the count
