@@ -1,6 +1,7 @@
 #include "health/check.h"
 
 #include "health/check_parts.h"
+#include "records/file_system.h"
 #include "records/level_file.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ CheckReport check_folder(const records::Folder& folder, double today, const std:
         parts::check_packages(folder, survey, base, stop, problems);
         report.stopped = stop.stop_requested();
     } catch (const records::FileError& error) {
-        report.failure = messages::Outcome::failed(error.message());
+        report.failure = records::outcome_of(error);
     }
     return report;
 }

@@ -2,6 +2,7 @@
 
 #include "health/entries.h"
 #include "records/file_replacement.h"
+#include "records/file_system.h"
 #include "records/level_file.h"
 #include "workflow/recovered.h"
 
@@ -139,7 +140,7 @@ Outcome add_level_file(const records::Folder& folder, int level, std::string_vie
             placed = held && *held == bytes;
         });
         if (placed) {
-            return Outcome::failed(error.message());
+            return records::outcome_of(error);
         }
         if (moved) {
             records::best_effort([&] { records::rename_file(folder, *moved, target); });
@@ -150,7 +151,7 @@ Outcome add_level_file(const records::Folder& folder, int level, std::string_vie
         if (made_keys) {
             records::best_effort([&] { records::remove_folder(folder, records::kKeysFolder); });
         }
-        return Outcome::failed(error.message());
+        return records::outcome_of(error);
     }
     return Outcome::done({.id = MessageId::LevelFileAdded, .path = target, .number = level});
 }

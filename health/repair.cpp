@@ -4,6 +4,7 @@
 #include "health/names.h"
 #include "records/client_base.h"
 #include "records/cp1251.h"
+#include "records/file_system.h"
 #include "records/level_file.h"
 #include "workflow/recovered.h"
 #include "workflow/registration.h"
@@ -193,7 +194,7 @@ RepairReport repair_folder(const records::Folder& folder, double now, const Conf
             repair.fix(problem);
         }
     } catch (const records::FileError& error) {
-        report.failure = messages::Outcome::failed(error.message());
+        report.failure = records::outcome_of(error);
     }
     report.after = check_folder(folder, today);
     return report;

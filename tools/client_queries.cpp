@@ -1,5 +1,7 @@
 #include "tools/client_queries.h"
 
+#include "records/file_system.h"
+
 #include <cstring>
 
 namespace tools {
@@ -12,7 +14,7 @@ messages::Result<std::optional<records::ClientBase>> open_client_base(const reco
     try {
         opened.value.emplace(records::ClientBase::open_for_reading(folder));
     } catch (const FileError& error) {
-        opened.failure = Outcome::failed(error.message());
+        opened.failure = records::outcome_of(error);
     }
     return opened;
 }
@@ -40,7 +42,7 @@ messages::Result<std::vector<StoredName>> list_names(const records::ClientBase& 
         }
     } catch (const FileError& error) {
         listed.value.clear();
-        listed.failure = Outcome::failed(error.message());
+        listed.failure = records::outcome_of(error);
     }
     return listed;
 }
@@ -67,7 +69,7 @@ messages::Result<std::optional<ClientDetails>> find_details(const records::Clien
                                         last->level, records::shown_texts(last->card)};
         }
     } catch (const FileError& error) {
-        found.failure = Outcome::failed(error.message());
+        found.failure = records::outcome_of(error);
     }
     return found;
 }

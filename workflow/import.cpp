@@ -10,6 +10,7 @@
 #include "records/client_base.h"
 #include "records/cp1251.h"
 #include "records/file_names.h"
+#include "records/file_system.h"
 #include "records/level_file.h"
 #include "records/numbers.h"
 
@@ -368,7 +369,7 @@ messages::Result<std::vector<int>> import_levels(const Folder& folder) {
     try {
         return {.value = records::held_levels(folder), .failure = Outcome::nothing()};
     } catch (const FileError& error) {
-        return {.value = {}, .failure = Outcome::failed(error.message())};
+        return {.value = {}, .failure = records::outcome_of(error)};
     }
 }
 
@@ -413,7 +414,7 @@ ImportPlan plan_import(const Folder& folder, int level, const std::vector<Import
         }
     } catch (const FileError& error) {
         plan.contacts.clear();
-        plan.failure = Outcome::failed(error.message());
+        plan.failure = records::outcome_of(error);
     }
     return plan;
 }

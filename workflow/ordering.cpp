@@ -1,6 +1,7 @@
 #include "workflow/ordering.h"
 
 #include "records/cp1251.h"
+#include "records/file_system.h"
 #include "workflow/folder_guard.h"
 
 #include "records/file_replacement.h"
@@ -34,7 +35,7 @@ Outcome check_eligibility(const Folder& folder, int working_level) {
             return Outcome::done({.id = MessageId::NextLevelOpen});
         }
     } catch (const FileError& error) {
-        return Outcome::failed(error.message());
+        return records::outcome_of(error);
     }
     return Outcome::nothing();
 }
@@ -73,7 +74,7 @@ messages::Result<OrderWait> order_wait(const Folder& folder, int working_level) 
         return {{first_order_day(level_file.order_date()), count >= 0 && count < records::kUplineRecords},
                 Outcome::nothing()};
     } catch (const FileError& error) {
-        return {{}, Outcome::failed(error.message())};
+        return {{}, records::outcome_of(error)};
     }
 }
 

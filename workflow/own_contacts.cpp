@@ -2,6 +2,7 @@
 
 #include "workflow/folder_guard.h"
 
+#include "records/file_system.h"
 #include "records/level_file.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ EditorStart open_own_contacts(const Folder& folder, const Session& session) {
     try {
         start.name_enabled = no_name || !records::is_present(folder, records::package_path(1, 1));
     } catch (const FileError& error) {
-        start.failure = Outcome::failed(error.message());
+        start.failure = records::outcome_of(error);
     }
     return start;
 }

@@ -2,6 +2,7 @@
 
 #include "workflow/folder_guard.h"
 
+#include "records/file_system.h"
 #include "records/level_file.h"
 
 #include <map>
@@ -93,7 +94,7 @@ RefreshResult refresh(const Folder& folder, Session& session) {
             }
         }
     } catch (const FileError& error) {
-        result.failure = messages::Outcome::failed(error.message());
+        result.failure = records::outcome_of(error);
     }
     result.shown = records::shown_texts(session.own_card);
     return result;

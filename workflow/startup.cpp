@@ -1,6 +1,7 @@
 #include "workflow/startup.h"
 
 #include "records/client_base.h"
+#include "records/file_system.h"
 #include "records/level_file.h"
 
 #include <string>
@@ -27,7 +28,7 @@ Outcome create_folders(const Folder& folder) {
         for (const auto& name : created) {
             records::best_effort([&] { records::remove_folder(folder, name); });
         }
-        return Outcome::failed(error.message());
+        return records::outcome_of(error);
     }
     return Outcome::done();
 }
@@ -79,7 +80,7 @@ Outcome check_client_base(const Folder& folder) {
             return Outcome::done({.id = messages::MessageId::BaseTooLong, .number = records::kMaxClients});
         }
     } catch (const FileError& error) {
-        return Outcome::failed(error.message());
+        return records::outcome_of(error);
     }
     return Outcome::nothing();
 }
