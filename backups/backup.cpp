@@ -7,6 +7,7 @@
 #include "backups/program_files.h"
 #include "records/file_replacement.h"
 #include "records/intent.h"
+#include "workflow/folder_guard.h"
 
 #include <cerrno>
 #include <system_error>
@@ -205,6 +206,7 @@ std::string folder_id(const records::Folder& folder) {
 
 BackupResult make_backup(const records::Folder& folder, const std::filesystem::path& target_folder, double now,
                          const std::stop_token& stop) {
+    const workflow::FolderWork work; // a backup never holds a folder half way through a change
     BackupResult result;
     const auto bytes = build(folder, result, stop);
     if (!bytes) {

@@ -5,6 +5,7 @@
 #include "health/restorable.h"
 #include "records/client_base.h"
 #include "records/file_replacement.h"
+#include "workflow/folder_guard.h"
 #include "workflow/restoring.h"
 
 #include <algorithm>
@@ -141,6 +142,7 @@ std::optional<Error> unsound(const ArchiveContents& contents, const std::string&
 
 RestorePlan plan_restore(const records::Folder& folder, const std::filesystem::path& archive_file,
                          const std::filesystem::path& safety_folder) {
+    const workflow::FolderWork work; // what the restore will change is read from a folder no one is changing
     RestorePlan plan;
     plan.archive = archive_file;
     plan.contents = read_backup_archive(archive_file);
@@ -168,6 +170,7 @@ RestorePlan plan_restore(const records::Folder& folder, const std::filesystem::p
 
 RestoreResult restore_backup(const records::Folder& folder, const RestorePlan& plan,
                              const std::filesystem::path& safety_folder, double now) {
+    const workflow::FolderWork work; // the safety backup and the replacement are one piece of work
     RestoreResult result;
     if (!plan.ok()) {
         result.error = plan.error;

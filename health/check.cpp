@@ -3,6 +3,7 @@
 #include "health/check_parts.h"
 #include "records/file_system.h"
 #include "records/level_file.h"
+#include "workflow/folder_guard.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -56,6 +57,7 @@ void require_folder(const records::Folder& folder) {
 } // namespace
 
 CheckReport check_folder(const records::Folder& folder, double today, const std::stop_token& stop) {
+    const workflow::FolderWork work; // a check never reports the middle of a change made in this process
     CheckReport report;
     auto& problems = report.problems;
     try {

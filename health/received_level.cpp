@@ -4,6 +4,7 @@
 #include "records/file_replacement.h"
 #include "records/file_system.h"
 #include "records/level_file.h"
+#include "workflow/folder_guard.h"
 #include "workflow/recovered.h"
 
 #include <algorithm>
@@ -99,6 +100,7 @@ LevelPlace level_place(const records::Folder& folder, int level, std::string_vie
 }
 
 messages::Result<LevelPlace> find_level_place(const records::Folder& folder, int level, std::string_view bytes) {
+    const workflow::FolderWork work;
     try {
         return {level_place(folder, level, bytes), Outcome::nothing()};
     } catch (const records::FileError& error) {
@@ -107,6 +109,7 @@ messages::Result<LevelPlace> find_level_place(const records::Folder& folder, int
 }
 
 Outcome add_level_file(const records::Folder& folder, int level, std::string_view bytes, double now) {
+    const workflow::FolderWork work;
     const std::string target = records::level_file_path(level);
     bool made_keys = false;
     std::optional<std::string> moved, copied;

@@ -6,6 +6,7 @@
 #include "records/cp1251.h"
 #include "records/file_system.h"
 #include "records/level_file.h"
+#include "workflow/folder_guard.h"
 #include "workflow/recovered.h"
 #include "workflow/registration.h"
 
@@ -169,6 +170,7 @@ private:
 } // namespace
 
 RepairReport repair_folder(const records::Folder& folder, double now, const Confirm& confirm) {
+    const workflow::FolderWork work; // the check it starts with and the changes it makes are one piece of work
     RepairReport report;
     const double today = std::isfinite(now) ? std::floor(now) : now;
     report.before = check_folder(folder, today);

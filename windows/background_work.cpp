@@ -1,7 +1,5 @@
 #include "windows/background_work.h"
 
-#include "workflow/folder_guard.h"
-
 #include "backups/error_message.h"
 
 #include <QMetaObject>
@@ -50,11 +48,7 @@ void BackgroundWork::run(BackgroundPlan plan, const std::stop_token& stop) {
             emit finished();
         });
     };
-    health::CheckReport report;
-    {
-        const workflow::FolderWork checking;
-        report = health::check_folder(plan.folder, std::floor(plan.now), stop);
-    }
+    const health::CheckReport report = health::check_folder(plan.folder, std::floor(plan.now), stop);
     if (stop.stop_requested()) {
         return; // the window is going: nothing to tell
     }
@@ -68,11 +62,8 @@ void BackgroundWork::run(BackgroundPlan plan, const std::stop_token& stop) {
         finish();
         return;
     }
-    backups::AutomaticResult backup;
-    {
-        const workflow::FolderWork backing_up;
-        backup = backups::automatic_backup(plan.folder, *plan.backups_folder, plan.now, stop);
-    }
+    const backups::AutomaticResult backup =
+        backups::automatic_backup(plan.folder, *plan.backups_folder, plan.now, stop);
     if (stop.stop_requested()) {
         return;
     }

@@ -4,7 +4,6 @@
 #include "windows/message_box.h"
 #include "windows/questions.h"
 #include "windows/text_bridge.h"
-#include "workflow/folder_guard.h"
 
 #include "backups/backup.h"
 #include "backups/error_message.h"
@@ -44,7 +43,6 @@ void back_up_now(QWidget* parent, const records::Folder& folder, double now) {
     }
     const backups::BackupResult result = [&] {
         const Busy busy;
-        const workflow::FolderWork working;
         return backups::make_backup(folder, *target, now);
     }();
     report(parent, backups::outcome_of(result, records::utf8_path(folder.full_path())));
@@ -64,7 +62,6 @@ bool restore_from_backup(QWidget* parent, const records::Folder& folder, double 
     // A damaged or foreign archive is refused before the member is asked; the question says what will change.
     const backups::RestorePlan plan = [&] {
         const Busy busy;
-        const workflow::FolderWork reading;
         return backups::plan_restore(folder, archive, safety);
     }();
     if (!plan.ok()) {
@@ -78,7 +75,6 @@ bool restore_from_backup(QWidget* parent, const records::Folder& folder, double 
     }
     const backups::RestoreResult result = [&] {
         const Busy busy;
-        const workflow::FolderWork writing;
         return backups::restore_backup(folder, plan, safety, now);
     }();
     report(parent, backups::outcome_of(result, records::utf8_path(archive)));

@@ -6,7 +6,6 @@
 #include "windows/object_names.h"
 #include "windows/picture.h"
 #include "windows/questions.h"
-#include "workflow/folder_guard.h"
 
 #include "health/repair.h"
 
@@ -99,10 +98,7 @@ HealthWindow::HealthWindow(records::Folder folder, std::function<double()> now, 
 }
 
 void HealthWindow::check() {
-    {
-        const workflow::FolderWork checking;
-        report_ = health::check_folder(folder_, std::floor(now_()));
-    }
+    report_ = health::check_folder(folder_, std::floor(now_()));
     show_report();
 }
 
@@ -138,7 +134,6 @@ void HealthWindow::repair() {
     health::RepairReport result;
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const workflow::FolderWork writing;
         result = health::repair_folder(folder_, now_(), [&](const health::Problem&) { return add_records; });
         QApplication::restoreOverrideCursor();
     }

@@ -2,7 +2,6 @@
 
 #include "windows/message_box.h"
 #include "windows/questions.h"
-#include "workflow/folder_guard.h"
 
 #include "health/received_level.h"
 #include "records/level_file.h"
@@ -32,10 +31,7 @@ bool take_level_file(QWidget* parent, const records::Folder& folder, const QStri
         }
     }
     const std::string target = records::level_file_path(*level);
-    const auto found = [&] {
-        const workflow::FolderWork reading;
-        return health::find_level_place(folder, *level, received.bytes);
-    }();
+    const auto found = health::find_level_place(folder, *level, received.bytes);
     if (found.failure.kind != messages::Outcome::Kind::Nothing) {
         report(parent, found.failure);
         return false;
@@ -64,10 +60,7 @@ bool take_level_file(QWidget* parent, const records::Folder& folder, const QStri
     case health::LevelPlace::Free:
         break;
     }
-    const messages::Outcome outcome = [&] {
-        const workflow::FolderWork writing;
-        return health::add_level_file(folder, *level, received.bytes, now);
-    }();
+    const messages::Outcome outcome = health::add_level_file(folder, *level, received.bytes, now);
     report(parent, outcome);
     return outcome.succeeded();
 }
