@@ -13,20 +13,10 @@ using messages::MessageId;
 
 namespace {
 
-template <typename Key> std::string_view own_pattern(Key key, Language language) {
-    switch (language) {
-    case Language::Russian:
-        return tables::russian(key);
-    case Language::English:
-        return tables::english(key);
-    }
-    return {};
-}
-
 // Russian, the language of the program's sources and the one that has every word, stands in for any word another
 // language lacks: the one rule for it, for the messages and the phrases alike.
 template <typename Key> std::string_view pattern(Key key, Language language) {
-    const std::string_view own = own_pattern(key, language);
+    const std::string_view own = tables::own(key, language);
     return own.empty() ? tables::russian(key) : own;
 }
 

@@ -3,6 +3,7 @@
 // decides what is shown then.
 #pragma once
 
+#include "catalogue/catalogue.h"
 #include "catalogue/phrases.h"
 #include "messages/message.h"
 
@@ -15,5 +16,16 @@ std::string_view russian(Phrase phrase);
 
 std::string_view english(messages::MessageId id);
 std::string_view english(Phrase phrase);
+
+// The language's own pattern, empty where it lacks the word.
+template <typename Key> std::string_view own(Key key, Language language) {
+    switch (language) {
+    case Language::Russian:
+        return russian(key);
+    case Language::English:
+        return english(key);
+    }
+    return {};
+}
 
 } // namespace catalogue::tables

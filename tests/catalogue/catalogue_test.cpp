@@ -1,4 +1,5 @@
 #include "catalogue/catalogue.h"
+#include "catalogue/tables.h"
 #include "records/level_file.h"
 #include "tools/projection.h"
 
@@ -110,8 +111,10 @@ bool letter_template(MessageId id) {
 TEST(Catalogue, EveryMessageHasATextInEveryLanguage) {
     for (int id = 0; id <= static_cast<int>(messages::kLastMessageId); ++id) {
         for (const auto language : kLanguages) {
+            // Its own words: the Russian that stands in for a missing one would hide the gap.
+            EXPECT_FALSE(catalogue::tables::own(static_cast<MessageId>(id), language).empty())
+                << id << " in language " << static_cast<int>(language);
             const auto text = catalogue::text({.id = static_cast<MessageId>(id)}, language);
-            EXPECT_FALSE(text.empty()) << id << " in language " << static_cast<int>(language);
             if (!letter_template(static_cast<MessageId>(id))) {
                 EXPECT_EQ(text.find("{"), std::string::npos) << "a placeholder left: " << text;
             }

@@ -2,6 +2,7 @@
 // Cyrillic letter; Russian for a language that has no word of its own; the answers taken for yes.
 #include "catalogue/language_choice.h"
 #include "catalogue/phrases.h"
+#include "catalogue/tables.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -32,8 +33,8 @@ TEST(Phrases, EveryPhraseHasWordsInEveryLanguageWithTheRussianArguments) {
         const auto phrase = static_cast<Phrase>(p);
         const auto russian = placeholders(phrase, Language::Russian);
         for (const Language language : catalogue::kLanguages) {
+            EXPECT_FALSE(catalogue::tables::own(phrase, language).empty()) << p << " lacks its own words";
             const std::string text = catalogue::text(phrase, language);
-            EXPECT_FALSE(text.empty()) << p;
             EXPECT_FALSE(text.ends_with('\n')) << p << ": the faces end the lines";
             EXPECT_EQ(placeholders(phrase, language), russian) << p << ": " << text;
         }
