@@ -10,12 +10,13 @@ namespace {
 struct Known {
     Language language;
     std::string_view code;
-    std::string_view name; // in its own words, UTF-8
+    std::string_view name;   // in its own words, UTF-8
+    std::string_view locale; // how dates and figures are written in it
 };
 
 constexpr std::array<Known, 2> kKnown = {{
-    {Language::Russian, "ru", "Русский"},
-    {Language::English, "en", "English"},
+    {Language::Russian, "ru", "Русский", "ru_RU"},
+    {Language::English, "en", "English", "en_GB"},
 }};
 
 char lower(char c) {
@@ -49,6 +50,15 @@ std::string_view language_name(Language language) {
     for (const Known& known : kKnown) {
         if (known.language == language) {
             return known.name;
+        }
+    }
+    return {};
+}
+
+std::string_view writing_locale(Language language) {
+    for (const Known& known : kKnown) {
+        if (known.language == language) {
+            return known.locale;
         }
     }
     return {};

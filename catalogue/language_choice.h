@@ -18,6 +18,8 @@ inline constexpr Language kDefaultLanguage = Language::Russian;
 std::string_view language_code(Language language);
 // The language's name in its own words ("Русский", "English"), UTF-8, as a choice of languages shows it.
 std::string_view language_name(Language language);
+// The locale whose way of writing dates and figures goes with the language ("ru_RU", "en_GB": day before month).
+std::string_view writing_locale(Language language);
 // A code as given, in any case; nothing for any other text.
 std::optional<Language> language_of_code(std::string_view code);
 // The language of a locale name, POSIX (ll[_CC][.charset][@modifier]) or BCP 47 (ll[-Script][-CC]), when it is

@@ -81,8 +81,7 @@ bool install_language(catalogue::Language language) {
 }
 
 QLocale program_locale() {
-    return program_language() == catalogue::Language::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                                              : QLocale(QLocale::Russian, QLocale::Russia);
+    return QLocale(QString::fromLatin1(catalogue::writing_locale(program_language())));
 }
 
 } // namespace windows

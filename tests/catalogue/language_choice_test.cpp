@@ -107,3 +107,11 @@ TEST(LanguageNames, EachInItsOwnWords) {
         EXPECT_TRUE(names.insert(catalogue::language_name(language)).second) << catalogue::language_name(language);
     }
 }
+
+// Dates and figures are written as the language's own readers write them, in a locale of that very language.
+TEST(LanguageLocales, AreOfTheirOwnLanguage) {
+    for (const Language language : catalogue::kLanguages) {
+        EXPECT_EQ(catalogue::language_of_locale(catalogue::writing_locale(language)), language)
+            << catalogue::writing_locale(language);
+    }
+}
