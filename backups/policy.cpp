@@ -1,5 +1,7 @@
 #include "backups/policy.h"
 
+#include "records/numbers.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -11,8 +13,8 @@ namespace {
 
 namespace chr = std::chrono;
 
-// Day numbers count from 1899-12-30; the system clock's days from 1970-01-01.
-constexpr std::int64_t kDay1970 = 25569;
+// The system clock's days count from 1970-01-01.
+constexpr std::int64_t kDay1970 = (chr::sys_days{} - records::kDayZero).count();
 constexpr std::int64_t kFirstDay = 2;      // 1900-01-01
 constexpr std::int64_t kLastDay = 2958465; // 9999-12-31
 constexpr std::string_view kPrefix = "ladderwise-";

@@ -25,8 +25,23 @@ double round_half_even(double value) {
 double day_number(int year, unsigned month, unsigned day) {
     using namespace std::chrono;
     const sys_days date = year_month_day{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
-    const sys_days epoch = year_month_day{std::chrono::year{1899}, December, std::chrono::day{30}};
-    return static_cast<double>((date - epoch).count());
+    return static_cast<double>((date - kDayZero).count());
+}
+
+std::optional<CalendarDate> calendar_date(double day_number) {
+    using namespace std::chrono;
+    constexpr auto kFirst = sys_days{year{1} / January / 1} - kDayZero;
+    constexpr auto kLast = sys_days{year{9999} / December / 31} - kDayZero;
+    if (!std::isfinite(day_number)) {
+        return std::nullopt;
+    }
+    const double day = std::floor(day_number);
+    if (day < static_cast<double>(kFirst.count()) || day > static_cast<double>(kLast.count())) {
+        return std::nullopt;
+    }
+    const year_month_day date{kDayZero + days{static_cast<days::rep>(day)}};
+    return CalendarDate{static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                        static_cast<unsigned>(date.day())};
 }
 
 std::int16_t read_int16(const char* source) {

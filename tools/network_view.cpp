@@ -71,7 +71,7 @@ OrderState order_state(const Folder& folder, int level, double today) {
     const auto file = records::LevelFile::open(folder, level, false);
     s.order_date = file.order_date();
     s.orders_made = file.order_count();
-    s.last_order = s.order_date == 0.0 ? std::nullopt : calendar_date(s.order_date);
+    s.last_order = s.order_date == 0.0 ? std::nullopt : records::calendar_date(s.order_date);
     const bool next_held = s.has_next_level && records::level_held(folder, level + 1);
     s.decision = workflow::decide_order(next_held, s.order_date, s.orders_made, today);
     s.open = s.has_next_level && s.decision == workflow::OrderDecision::Order;
@@ -79,23 +79,6 @@ OrderState order_state(const Folder& folder, int level, double today) {
 }
 
 } // namespace
-
-std::optional<CalendarDate> calendar_date(double day_number) {
-    static const double kFirst = records::day_number(1, 1, 1);
-    static const double kLast = records::day_number(9999, 12, 31);
-    if (!std::isfinite(day_number)) {
-        return std::nullopt;
-    }
-    const double day = std::floor(day_number);
-    if (day < kFirst || day > kLast) {
-        return std::nullopt;
-    }
-    using namespace std::chrono;
-    const double kUnixEpoch = records::day_number(1970, 1, 1);
-    const year_month_day date{sys_days{days{static_cast<days::rep>(day - kUnixEpoch)}}};
-    return CalendarDate{static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                        static_cast<unsigned>(date.day())};
-}
 
 NetworkView network_view(const Folder& folder, int working_level, double today) {
     NetworkView view;

@@ -6,6 +6,7 @@
 #include "messages/message.h"
 #include "records/contact_card.h"
 #include "records/file_system.h"
+#include "records/numbers.h"
 #include "records/stored_text.h"
 #include "workflow/ordering.h"
 
@@ -29,18 +30,12 @@ struct LevelClients {
     std::vector<records::StoredText> names; // trimmed of spaces, in record order
 };
 
-struct CalendarDate {
-    int year = 0;
-    unsigned month = 0;
-    unsigned day = 0;
-    friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
-};
-
 struct OrderState {
     int level = 0;
-    double order_date = 0.0;                // record 8 as stored, 0 for none
-    std::optional<CalendarDate> last_order; // its calendar day; nothing for 0 or a value that is no day of 1..9999
-    std::int16_t orders_made = 0;           // record 9: upline cards handed out, of 3
+    double order_date = 0.0; // record 8 as stored, 0 for none
+    std::optional<records::CalendarDate>
+        last_order;               // its calendar day; nothing for 0 or a value that is no day of 1..9999
+    std::int16_t orders_made = 0; // record 9: upline cards handed out, of 3
     workflow::OrderDecision decision = workflow::OrderDecision::Wait; // what the order command would do today
     bool has_next_level = true; // false at level 7, above which there is nothing to order
     bool open = false;          // ordering the next level from this level file goes through today
@@ -58,8 +53,5 @@ struct NetworkView {
 
 // working_level 0 (nothing held) gives no chain. today: the day number of the local date.
 NetworkView network_view(const records::Folder& folder, int working_level, double today);
-
-// The calendar day of a day number (days since 1899-12-30, the fraction the time of day).
-std::optional<CalendarDate> calendar_date(double day_number);
 
 } // namespace tools

@@ -154,7 +154,7 @@ ProfitCalc* MainForm::profit_calc() const {
 ClientSearch* MainForm::open_client_search() {
     const QString member =
         from_stored(records::shown_texts(session_.own_card)[static_cast<std::size_t>(records::Field::Name)]);
-    const QDate today = QDate(1899, 12, 30).addDays(static_cast<qint64>(today_()));
+    const QDate today = date_of_day(today_());
     open(client_search_, [&] { return new ClientSearch(folder_, member, today, this); });
     client_search_->set_member(member, today);
     return client_search_;

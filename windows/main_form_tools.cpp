@@ -67,10 +67,6 @@ const QKeySequence kServiceKeys(Qt::CTRL | Qt::Key_T);
 constexpr int kArrivalLookMs = 500;
 constexpr int kReminderLookMs = 60 * 1000;
 
-QDate date_of(double day_number) {
-    return QDate(1899, 12, 30).addDays(static_cast<qint64>(day_number));
-}
-
 // The items of the language's drop-down list: automatic, then every language of the catalogue in its order.
 int language_choice_item(std::optional<catalogue::Language> chosen) {
     const auto& all = catalogue::kLanguages;
@@ -619,7 +615,7 @@ void MainForm::order_waits(int working_level) {
         return;
     }
     waiting_ = std::make_pair(working_level, *wait.value.day);
-    const QString day = program_locale().toString(date_of(*wait.value.day), "d MMMM yyyy");
+    const QString day = program_locale().toString(date_of_day(*wait.value.day), "d MMMM yyyy");
     notice_->post(
         Notice::OrderWait,
         message_text({.id = MessageId::NoticeNextOrder, .number = working_level + 1, .entry = day.toStdString()}));

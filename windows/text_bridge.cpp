@@ -1,6 +1,7 @@
 #include "windows/text_bridge.h"
 
 #include "records/cp1251.h"
+#include "records/numbers.h"
 
 namespace windows {
 
@@ -22,6 +23,11 @@ QString to_qstring(const std::string& utf8) {
     QString text = QString::fromStdString(utf8);
     text.replace("\r\n", "\n");
     return text;
+}
+
+QDate date_of_day(double day_number) {
+    const auto date = records::calendar_date(day_number);
+    return date ? QDate(date->year, static_cast<int>(date->month), static_cast<int>(date->day)) : QDate();
 }
 
 } // namespace windows

@@ -1,6 +1,7 @@
 #include "workflow/recovered.h"
 
 #include "records/file_replacement.h"
+#include "records/numbers.h"
 
 #include <chrono>
 #include <cmath>
@@ -16,7 +17,7 @@ std::string time_stamp(double now) {
     now = std::min(std::max(now, kFirst), std::nextafter(kLast, 0.0));
     const double day = std::floor(now);
     const int second = std::min(86399, static_cast<int>(std::floor((now - day) * 86400 + 0.5)));
-    const year_month_day date{sys_days{1899y / December / 30} + days{static_cast<int>(day)}};
+    const year_month_day date{records::kDayZero + days{static_cast<int>(day)}};
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02u-%02u-%02d%02d%02d", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), second / 3600,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 
 using namespace records;
 
@@ -31,4 +32,31 @@ TEST(Numbers, LittleEndianEncodings) {
     write_double(bytes, 46378.0);
     EXPECT_EQ(std::string(bytes, 8), std::string("\0\0\0\0@\xA5\xE6@", 8));
     EXPECT_EQ(read_double(bytes), 46378.0);
+}
+
+TEST(Numbers, CalendarDatesOfDayNumbers) {
+    const double today = day_number(2026, 12, 22);
+    struct Case {
+        double day;
+        std::optional<CalendarDate> date;
+    };
+    const Case cases[] = {
+        {0, CalendarDate{1899, 12, 30}},
+        {2, CalendarDate{1900, 1, 1}},
+        {-1, CalendarDate{1899, 12, 29}},
+        {25569, CalendarDate{1970, 1, 1}},
+        {today, CalendarDate{2026, 12, 22}},
+        {today + 0.75, CalendarDate{2026, 12, 22}},
+        {day_number(2024, 2, 29), CalendarDate{2024, 2, 29}},
+        {day_number(9999, 12, 31), CalendarDate{9999, 12, 31}},
+        {day_number(9999, 12, 31) + 1, std::nullopt},
+        {day_number(1, 1, 1), CalendarDate{1, 1, 1}},
+        {day_number(1, 1, 1) - 1, std::nullopt},
+        {std::nan(""), std::nullopt},
+        {1e300, std::nullopt},
+        {-HUGE_VAL, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(calendar_date(c.day), c.date) << c.day;
+    }
 }

@@ -62,7 +62,7 @@ TEST(NetworkView, ChainClientsAndOrderStatesOfAFolder) {
 
     ASSERT_EQ(v.levels.size(), 2u);
     EXPECT_EQ(v.levels[0].level, 1);
-    EXPECT_EQ(v.levels[0].last_order, (CalendarDate{2026, 12, 14}));
+    EXPECT_EQ(v.levels[0].last_order, (records::CalendarDate{2026, 12, 14}));
     EXPECT_EQ(v.levels[0].orders_made, 1);
     EXPECT_EQ(v.levels[0].decision, OrderDecision::AlreadyHeld);
     EXPECT_FALSE(v.levels[0].open);
@@ -150,29 +150,4 @@ TEST(NetworkView, MissingFilesAreReportedOrEmpty) {
     }
     EXPECT_FALSE(t.exists("base.lvk")) << "the base is never created";
     EXPECT_TRUE(network_view(t.folder(), 0, kToday).failures.empty()) << "no level held: no chain to read";
-}
-
-TEST(NetworkView, CalendarDates) {
-    struct Case {
-        double day;
-        std::optional<CalendarDate> date;
-    };
-    const Case cases[] = {
-        {0, CalendarDate{1899, 12, 30}},
-        {2, CalendarDate{1900, 1, 1}},
-        {-1, CalendarDate{1899, 12, 29}},
-        {kToday, CalendarDate{2026, 12, 22}},
-        {kToday + 0.75, CalendarDate{2026, 12, 22}},
-        {records::day_number(2024, 2, 29), CalendarDate{2024, 2, 29}},
-        {records::day_number(9999, 12, 31), CalendarDate{9999, 12, 31}},
-        {records::day_number(9999, 12, 31) + 1, std::nullopt},
-        {records::day_number(1, 1, 1), CalendarDate{1, 1, 1}},
-        {records::day_number(1, 1, 1) - 1, std::nullopt},
-        {std::nan(""), std::nullopt},
-        {1e300, std::nullopt},
-        {-HUGE_VAL, std::nullopt},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(calendar_date(c.day), c.date) << c.day;
-    }
 }
