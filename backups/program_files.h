@@ -5,8 +5,10 @@
 #pragma once
 
 #include "archive/zip_reader.h"
+#include "health/received_level.h"
 #include "records/client_base.h"
 #include "records/file_system.h"
+#include "workflow/ordering.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,14 +18,14 @@
 
 namespace backups {
 
-// The largest sizes an archive may declare. A level file or a package is 1064 to 1368 bytes as the program
-// writes them; received level files may hold more records, so there is room to spare.
-inline constexpr std::uint64_t kMaxLevelFileBytes = 64ull * 1024;
+// The largest sizes an archive may declare: the longest level file or package the program takes in (it writes 1064
+// to 1368 bytes; received level files may hold more records).
+inline constexpr std::uint64_t kMaxLevelFileBytes = health::kLongestLevelFile;
 inline constexpr std::uint64_t kMaxClientBaseBytes = std::uint64_t{records::kMaxClients} * records::kClientRecord;
 // A base longer than a base may be (damaged, or another program's) is still backed up whole, so that a restore over
 // it loses nothing; restoring such a base is refused as damaged (health/restorable.h).
 inline constexpr std::uint64_t kMaxBackedUpBaseBytes = 32ull << 20;
-inline constexpr std::uint64_t kMaxOrderFileBytes = 64ull * 1024; // a few hundred bytes as written
+inline constexpr std::uint64_t kMaxOrderFileBytes = workflow::kLongestOrderFile;
 // Seven levels of files, with room for a package for every client of a full base, twice over.
 inline constexpr std::size_t kMaxArchiveEntries = 65536;
 inline constexpr std::uint64_t kMaxArchiveTotalBytes = 64ull << 20;

@@ -24,10 +24,10 @@ Kind kind_of(const std::string& path) {
     if (path == records::kClientBasePath) {
         return Kind::Base;
     }
-    if (health::order_file_level(name)) {
+    if (records::order_file_level(name)) {
         return Kind::OrderFile;
     }
-    return health::package_name(name) ? Kind::Package : Kind::Level;
+    return records::package_of(name) ? Kind::Package : Kind::Level;
 }
 
 // "3, 4" for keys\key3.lvk and keys\key4.lvk; the names themselves for order files.
@@ -36,7 +36,7 @@ std::string listed(const std::vector<std::string>& paths, Kind kind) {
     for (const std::string& path : paths) {
         const std::string name = path.substr(path.rfind('\\') + 1);
         text += (text.empty() ? "" : ", ") +
-                (kind == Kind::Level ? std::to_string(health::level_file_level(name).value_or(0)) : name);
+                (kind == Kind::Level ? std::to_string(records::level_file_level(name).value_or(0)) : name);
     }
     return text;
 }

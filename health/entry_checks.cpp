@@ -19,7 +19,7 @@ Problem problem(MessageId id, std::string path, Fix fix = Fix::None) {
 }
 
 bool program_file_name(std::string_view name) {
-    return name == records::listing_form(records::kClientBasePath) || order_file_level(name).has_value();
+    return name == records::listing_form(records::kClientBasePath) || records::order_file_level(name).has_value();
 }
 
 } // namespace
@@ -65,10 +65,10 @@ void check_entries(const Survey& survey, std::vector<Problem>& problems) {
         }
         if (is_stray_temporary_name(entry.name)) {
             problems.push_back(problem(MessageId::StrayTemporaryName, path, move));
-        } else if (package_name(entry.name) && entry.kind == EntryKind::Link) {
+        } else if (records::package_of(entry.name) && entry.kind == EntryKind::Link) {
             // Present or not, it is no package of the program's: one behind it would count as a sale.
             problems.push_back(problem(MessageId::PackageLink, path, move));
-        } else if (package_name(entry.name) && !entry.present) {
+        } else if (records::package_of(entry.name) && !entry.present) {
             // Not present, so a registration would take its number and then find the name taken.
             problems.push_back(problem(MessageId::PackageNameInTheWay, path, move));
         } else if (entry.kind != EntryKind::File) {

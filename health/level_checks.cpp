@@ -43,10 +43,6 @@ bool empty_record(const LevelFacts& f, int record) {
            bytes.find_first_not_of(' ') == std::string_view::npos;
 }
 
-std::string order_file_name(int level) {
-    return "level" + std::to_string(level) + ".txt";
-}
-
 } // namespace
 
 bool LevelFacts::holds(int record) const {
@@ -82,7 +78,7 @@ const LevelFacts* master_of(const std::vector<LevelFacts>& levels) {
 std::vector<LevelFacts> read_level_files(const records::Folder& folder, const Survey& survey) {
     std::vector<LevelFacts> levels;
     for (const Entry& entry : survey.keys) {
-        const auto level = level_file_level(entry.name);
+        const auto level = records::level_file_level(entry.name);
         if (!level || !entry.present) {
             continue;
         }
@@ -143,7 +139,7 @@ void check_order_files(const records::Folder& folder, const Survey& survey, cons
     };
     // Level N orders level N + 1: level1.txt is ordered from no level file and is not looked at.
     for (int from = records::kLowestLevel; from < records::kHighestLevel; ++from) {
-        const std::string order_path = order_file_name(from + 1);
+        const std::string order_path = workflow::order_file_name(from + 1);
         const Entry* order = survey.find_root(records::listing_form(order_path));
         const bool order_present = order && order->present;
         const LevelFacts* facts = level_facts(from);

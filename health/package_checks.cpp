@@ -15,19 +15,20 @@ using messages::MessageId;
 
 void check_packages(const records::Folder& folder, const Survey& survey, const BaseFacts& base,
                     const std::stop_token& stop, std::vector<Problem>& problems) {
-    std::vector<PackageName> packages;
+    std::vector<records::PackageName> packages;
     for (const Entry& entry : survey.clients) {
         // A link is told as such (entry_checks.cpp), not as the package it is not.
-        if (const auto package = package_name(entry.name); package && entry.present && entry.kind == EntryKind::File) {
+        if (const auto package = records::package_of(entry.name);
+            package && entry.present && entry.kind == EntryKind::File) {
             packages.push_back(*package);
         }
     }
-    std::sort(packages.begin(), packages.end(), [](const PackageName& a, const PackageName& b) {
+    std::sort(packages.begin(), packages.end(), [](const records::PackageName& a, const records::PackageName& b) {
         return a.level != b.level ? a.level < b.level : a.number < b.number;
     });
     // Names given to records a repair would add, so that two packages of one name do not both get one.
     std::set<std::string> names_to_add;
-    for (const PackageName& package : packages) {
+    for (const records::PackageName& package : packages) {
         if (stop.stop_requested()) {
             return;
         }

@@ -1,6 +1,7 @@
 #include "health/received_level.h"
 
 #include "health/entries.h"
+#include "records/file_names.h"
 #include "records/file_replacement.h"
 #include "records/file_system.h"
 #include "records/level_file.h"
@@ -43,11 +44,7 @@ std::optional<int> level_in_file_name(std::string_view name) {
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    if (lower.size() == 8 && lower.starts_with("key") && lower.ends_with(".lvk") && lower[3] >= '1' &&
-        lower[3] <= '7') {
-        return lower[3] - '0';
-    }
-    return std::nullopt;
+    return records::level_file_level(lower);
 }
 
 ReceivedLevelFile read_received_level_file(const std::filesystem::path& file) {

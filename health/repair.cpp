@@ -100,8 +100,9 @@ private:
             actions_.push_back({.id = MessageId::NotChangedLink, .path = path});
             return;
         }
-        const auto master_level = level_file_level(problem.what.entry.substr(problem.what.entry.rfind('\\') + 1));
-        const auto level = level_file_level(path.substr(path.rfind('\\') + 1));
+        const auto master_level =
+            records::level_file_level(problem.what.entry.substr(problem.what.entry.rfind('\\') + 1));
+        const auto level = records::level_file_level(path.substr(path.rfind('\\') + 1));
         if (!master_level || !level) {
             return;
         }
@@ -126,7 +127,7 @@ private:
 
     void add_record(const Problem& problem) {
         const std::string& path = problem.file();
-        const auto package = package_name(path.substr(path.rfind('\\') + 1));
+        const auto package = records::package_of(path.substr(path.rfind('\\') + 1));
         const std::string bytes = read_whole(folder_, path);
         if (!package || bytes.size() != records::kPackageSize) {
             return; // no longer the whole package the check saw

@@ -21,13 +21,13 @@ RestorableReport check_restorable(const std::vector<ArchivedFile>& files) {
     for (const ArchivedFile& file : files) {
         const std::string name = file.path.substr(file.path.rfind('\\') + 1);
         const std::int64_t size = static_cast<std::int64_t>(file.bytes->size());
-        if (file.path.starts_with(std::string(records::kKeysFolder) + "\\") && level_file_level(name)) {
+        if (file.path.starts_with(std::string(records::kKeysFolder) + "\\") && records::level_file_level(name)) {
             parts::LevelFacts facts;
             facts.size = file.bytes->size();
             if (!facts.holds(records::kHolderRecord)) {
                 problems.push_back({{.id = MessageId::LevelFileShort, .path = file.path, .number = size}});
             }
-        } else if (const auto package = package_name(name);
+        } else if (const auto package = records::package_of(name);
                    package && file.path.starts_with(std::string(records::kClientsFolder) + "\\")) {
             packages.insert(stored_package_path(package->level, package->number));
             package_paths[stored_package_path(package->level, package->number)] = file.path;

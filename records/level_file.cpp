@@ -142,8 +142,8 @@ NextPackage next_package(const Folder& folder, int level) {
     std::set<std::string> taken;
     for (const Entry& entry : list_entries(folder, kClientsFolder)) {
         const auto package = package_of(entry.name);
-        if (entry.present && package && package->first == level) {
-            present.insert(package->second);
+        if (entry.present && package && package->level == level) {
+            present.insert(package->number);
         }
         taken.insert(entry.name);
     }

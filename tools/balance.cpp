@@ -1,5 +1,6 @@
 #include "tools/balance.h"
 
+#include "records/file_names.h"
 #include "records/level_file.h"
 
 #include <array>
@@ -19,38 +20,9 @@ bool present(const records::Folder& folder, const std::string& path) {
     }
 }
 
-// The level and number of a package file name exactly as package_file_name writes it ("key<level>_<number>.lvk",
-// decimal without leading zeros, in its listing form, which leaves these characters as they are); none for any other
-// name. Read here rather than by building the name of every number, which took most of the balance's time.
-std::optional<std::pair<int, long long>> package_of(std::string_view name) {
-    constexpr std::string_view kPrefix = "key";
-    constexpr std::string_view kSuffix = ".lvk";
-    if (name.size() < kPrefix.size() + 3 + kSuffix.size() || name.substr(0, kPrefix.size()) != kPrefix ||
-        name.substr(name.size() - kSuffix.size()) != kSuffix) {
-        return std::nullopt;
-    }
-    const char level = name[kPrefix.size()];
-    if (level < '0' + records::kLowestLevel || level > '0' + records::kHighestLevel ||
-        name[kPrefix.size() + 1] != '_') {
-        return std::nullopt;
-    }
-    const std::string_view digits = name.substr(kPrefix.size() + 2, name.size() - kPrefix.size() - 2 - kSuffix.size());
-    if (digits.empty() || digits.size() > 18 || digits.front() == '0') {
-        return std::nullopt;
-    }
-    long long number = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        number = number * 10 + (c - '0');
-    }
-    return std::pair{level - '0', number};
-}
-
 // For each level, which package numbers one listing of clients holds; nothing when the listing fails, and the
 // caller then asks name by name. A number beyond the count of names listed cannot belong to the run that starts
-// at 1, so it is not kept.
+// at 1, so it is not kept. The names are read, not built for every number, which took most of the balance's time.
 std::optional<std::array<std::vector<bool>, 7>> listed_packages(const records::Folder& folder) {
     std::vector<std::string> names;
     try {
@@ -63,12 +35,14 @@ std::optional<std::array<std::vector<bool>, 7>> listed_packages(const records::F
         level.assign(names.size() + 1, false);
     }
     for (const auto& name : names) {
-        if (const auto package = package_of(name); package && package->second <= static_cast<long long>(names.size())) {
-            numbers[static_cast<std::size_t>(package->first - 1)][static_cast<std::size_t>(package->second)] = true;
+        if (const auto package = records::package_of(name);
+            package && package->number <= static_cast<long long>(names.size())) {
+            numbers[static_cast<std::size_t>(package->level - 1)][static_cast<std::size_t>(package->number)] = true;
         }
     }
     return numbers;
 }
+
 } // namespace
 
 Balance compute_balance(const records::Folder& folder, PackageLookup lookup) {

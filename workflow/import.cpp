@@ -224,8 +224,8 @@ public:
         position_ = slot_.position;
         for (const records::Entry& entry : records::list_entries(folder, records::kClientsFolder)) {
             const auto package = records::package_of(entry.name);
-            if (entry.present && package && package->first == level) {
-                present_.insert(package->second);
+            if (entry.present && package && package->level == level) {
+                present_.insert(package->number);
             }
             taken_.insert(entry.name);
         }
