@@ -97,4 +97,8 @@ std::string result_text(const Simulation& s);
 // rounded half to even. Empty text, text that is no number, and values outside -32768..100 give nothing.
 std::optional<std::int64_t> parse_quantity(std::string_view text);
 
+// A seed as the member gives it: a decimal number of 64 bits, with surrounding spaces or none; nothing for anything
+// else, a sign included.
+std::optional<std::uint64_t> parse_seed(std::string_view text);
+
 } // namespace tools

@@ -33,7 +33,6 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -56,17 +55,6 @@ QString whole(std::int64_t value) {
 }
 QString mean(double value) {
     return program_locale().toString(value, 'f', 2);
-}
-
-// The seed as typed: a decimal number of 64 bits, nothing else.
-std::optional<std::uint64_t> parse_seed(const QString& text) {
-    const std::string digits = text.trimmed().toStdString();
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 // 1, 2 or 5 times a power of ten, at least rough.
@@ -304,7 +292,7 @@ void Statistics::start() {
     std::uint64_t seed = 0;
     if (typed.isEmpty()) {
         seed = tools::clock_seed();
-    } else if (const auto parsed = parse_seed(typed)) {
+    } else if (const auto parsed = tools::parse_seed(typed.toStdString())) {
         seed = *parsed;
     } else {
         show_message(this, tr("Зерно — целое число от 0 до 18446744073709551615"));

@@ -101,7 +101,7 @@ int run(Context& context, const Arguments& arguments) {
     }
     request.seed = tools::clock_seed();
     if (const auto seed = arguments.value("--seed")) {
-        const auto n = decimal(*seed);
+        const auto n = tools::parse_seed(*seed);
         if (!n) {
             return console.wrong({.id = MessageId::BadSeed, .reason = *seed}, context.usage);
         }

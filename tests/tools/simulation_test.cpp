@@ -150,3 +150,29 @@ TEST(Simulation, QuantityParsing) {
         EXPECT_EQ(parse_quantity(c.text), c.value) << '"' << c.text << '"';
     }
 }
+
+TEST(Simulation, SeedParsing) {
+    struct Case {
+        const char* text;
+        std::optional<std::uint64_t> value;
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"42", 42},
+        {" 42 ", 42},
+        {"18446744073709551615", 18446744073709551615ull},
+        {"18446744073709551616", std::nullopt}, // one past 64 bits
+        {"007", 7},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"-1", std::nullopt},
+        {"+1", std::nullopt},
+        {"4 2", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1.0", std::nullopt},
+        {"1e3", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parse_seed(c.text), c.value) << '"' << c.text << '"';
+    }
+}
