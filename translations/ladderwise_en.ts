@@ -590,9 +590,9 @@
         <translation>Name the contacts without a name by their e-mail: %1</translation>
     </message>
     <message>
-        <source>Обрезать имена длиннее 20 символов: %1</source>
-        <extracomment>A check box: names longer than the field are cut to 20 characters; %1 is how many.</extracomment>
-        <translation>Cut the names longer than 20 characters: %1</translation>
+        <source>Обрезать имена длиннее %1 символов: %2</source>
+        <extracomment>A check box: names longer than the field are cut to its width; %1 is the width (20), %2 how many.</extracomment>
+        <translation>Cut the names longer than %1 characters: %2</translation>
     </message>
     <message>
         <source>Сначала укажите, что в каждом столбце файла.</source>

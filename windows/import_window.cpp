@@ -1,5 +1,6 @@
 #include "windows/import_window.h"
 
+#include "records/contact_card.h"
 #include "windows/appearance.h"
 #include "windows/import_columns.h"
 #include "windows/level_caption.h"
@@ -349,9 +350,10 @@ void ImportWindow::show_summary() {
     //: A check box: the contacts without a name get the part of their e-mail before the @; %1 is how many.
     offer(from_email_, messages::MessageId::NameFromEmailOffer, messages::MessageId::NameFromEmail,
           tr("Взять имя из e-mail у контактов без имени: %1"));
-    //: A check box: names longer than the field are cut to 20 characters; %1 is how many.
-    offer(cut_names_, messages::MessageId::NameCutOffer, messages::MessageId::NameCut,
-          tr("Обрезать имена длиннее 20 символов: %1"));
+    //: A check box: names longer than the field are cut to its width; %1 is the width (20), %2 how many.
+    offer(
+        cut_names_, messages::MessageId::NameCutOffer, messages::MessageId::NameCut,
+        tr("Обрезать имена длиннее %1 символов: %2").arg(static_cast<int>(records::field_width(records::Field::Name))));
     import_button_->setEnabled(!done && plan.registering() > 0 && !needs_columns);
     cancel_button_->setText(done ? tr("Закрыть") : tr("Отмена"));
     if (!done) {
