@@ -43,11 +43,11 @@ bool equals_trimmed(std::string_view stored, std::string_view typed) {
 }
 
 // The refusals that need no file: a name must be typed, and every text must keep the character rule.
-std::optional<Outcome> refusal_of_typed(const records::CardTexts& typed) {
+std::optional<Outcome> refusal_of_typed(const records::CardTexts& typed, bool outside_rule) {
     if (typed[static_cast<std::size_t>(records::Field::Name)].empty()) {
         return Outcome::refused({.id = MessageId::EnterName});
     }
-    if (records::first_non_latin(typed)) {
+    if (outside_rule || records::first_non_latin(typed)) {
         return Outcome::refused({.id = MessageId::BadCharacters});
     }
     return std::nullopt;
@@ -137,8 +137,9 @@ bool name_taken(const ClientBase& base, const records::StoredText& typed_name) {
     return taken;
 }
 
-Outcome register_client(const Folder& folder, const Session& session, const records::CardTexts& typed) {
-    if (auto refusal = refusal_of_typed(typed)) {
+Outcome register_client(const Folder& folder, const Session& session, const records::CardTexts& typed,
+                        bool outside_rule) {
+    if (auto refusal = refusal_of_typed(typed, outside_rule)) {
         return *refusal;
     }
     const int level = session.working_level;

@@ -46,15 +46,10 @@ int run(Context& context, const Arguments& arguments) {
     if (!start.session) {
         return start.status;
     }
-    // The window's own order of refusals; the rule is judged on the characters as given, before a character
-    // windows-1251 lacks would become a "?" that passes it.
-    if (typed.texts[0].empty()) {
-        return console.report(Outcome::refused({.id = MessageId::EnterName}));
-    }
-    if (typed.outside_rule) {
-        return console.report(Outcome::refused({.id = MessageId::BadCharacters}));
-    }
-    const Outcome registered = workflow::register_client(context.folder, *start.session, typed.texts);
+    // The rule is judged on the characters as given, before a character windows-1251 lacks would become a "?"
+    // that passes it.
+    const Outcome registered =
+        workflow::register_client(context.folder, *start.session, typed.texts, typed.outside_rule.has_value());
     const int status = console.report(registered);
     if (!registered.succeeded()) {
         return status;

@@ -69,6 +69,7 @@ TEST_F(Registration, RefusalsWriteNothing) {
     struct Case {
         CardTexts typed;
         MessageId message;
+        bool outside_rule = false; // as given, a character windows-1251 lacks: "?" in its form
     };
     const Case cases[] = {
         {texts({"", "x@example.org"}), MessageId::EnterName},
@@ -76,9 +77,12 @@ TEST_F(Registration, RefusalsWriteNothing) {
         {texts({"new", "", "", "", "", "\xC0"}), MessageId::BadCharacters},
         {texts({"\xC8\xEC\xFF"}), MessageId::BadCharacters},
         {texts({"taken"}), MessageId::NameTaken},
+        {texts({"Jos?"}), MessageId::BadCharacters, true},
+        {texts({"", "?@example.org"}), MessageId::EnterName, true}, // the empty name is told first
+        {texts({"taken", "?"}), MessageId::BadCharacters, true},
     };
     for (const auto& c : cases) {
-        const auto outcome = register_client(t.folder(), session, c.typed);
+        const auto outcome = register_client(t.folder(), session, c.typed, c.outside_rule);
         EXPECT_EQ(outcome.kind, Outcome::Kind::Refused) << c.typed[0].bytes();
         EXPECT_EQ(outcome.message, Message{.id = c.message});
         EXPECT_EQ(t.snapshot(), before);
