@@ -500,7 +500,9 @@ std::string_view english(MessageId id) {
     case MessageId::UnknownFormat:
         return "Unknown format {reason}";
     case MessageId::UnknownColumnUse:
-        return "Unknown use of a column {reason}: name, email1, email2, icq, wmid, other and - are allowed";
+        return "Unknown use of a column {reason}: name, first, middle, last, email1, email2, email, icq, wmid, other "
+               "and - "
+               "are allowed";
     }
     return {};
 }
@@ -642,7 +644,8 @@ std::string_view english(Phrase phrase) {
                "written\n"
                "  --columns USES  what each column of a CSV file is, one word a column, comma-separated: name, "
                "email1,\n"
-               "             email2, icq, wmid, other, or - to leave it out (also over a header the program knows)\n"
+               "             email2, icq, wmid, other, or - to leave it out; first, middle and last for the parts of\n"
+               "             a name, email for an e-mail past the two (also over a header the program knows)\n"
                "  --no-header     the first line of a CSV file is a contact, not a header\n"
                "  --name-from-email  name a contact without a name by its e-mail's part before the @\n"
                "  --cut-long-names   cut a name longer than 20 characters to 20\n"

@@ -497,7 +497,9 @@ std::string_view russian(MessageId id) {
     case MessageId::UnknownFormat:
         return "Неизвестный формат {reason}";
     case MessageId::UnknownColumnUse:
-        return "Неизвестное назначение столбца {reason}: допустимы name, email1, email2, icq, wmid, other и -";
+        return "Неизвестное назначение столбца {reason}: допустимы name, first, middle, last, email1, email2, email, "
+               "icq, "
+               "wmid, other и -";
     }
     return {};
 }
@@ -643,8 +645,9 @@ std::string_view russian(Phrase phrase) {
                "  --level N  уровень, на котором регистрировать; без него — высший из имеющихся\n"
                "  --dry-run  только вывести, как прочитан файл и что будет с каждым контактом; ничего не записывается\n"
                "  --columns НАЗНАЧЕНИЯ  что в каждом столбце файла CSV, по слову на столбец через запятую: name,\n"
-               "             email1, email2, icq, wmid, other или -, чтобы не использовать столбец (и поверх\n"
-               "             заголовка, который программа знает)\n"
+               "             email1, email2, icq, wmid, other или -, чтобы не использовать столбец; first, middle и\n"
+               "             last — части имени, email — e-mail сверх двух (и поверх заголовка, который программа\n"
+               "             знает)\n"
                "  --no-header     первая строка файла CSV — контакт, а не заголовок\n"
                "  --name-from-email  контакту без имени дать имя из части его e-mail до @\n"
                "  --cut-long-names   обрезать имя длиннее 20 символов до 20\n"

@@ -46,14 +46,7 @@ std::variant<std::string, Message> format_option(const Arguments& arguments,
     return *text;
 }
 
-namespace {
-
-constexpr exchange::ColumnChoice kChoices[] = {exchange::ColumnChoice::Skip,   exchange::ColumnChoice::Name,
-                                               exchange::ColumnChoice::Email1, exchange::ColumnChoice::Email2,
-                                               exchange::ColumnChoice::Icq,    exchange::ColumnChoice::Wmid,
-                                               exchange::ColumnChoice::Other};
-
-} // namespace
+namespace {} // namespace
 
 std::string_view column_word(exchange::ColumnChoice choice) {
     switch (choice) {
@@ -95,9 +88,9 @@ std::variant<std::optional<std::vector<exchange::ColumnChoice>>, Message> column
         std::string word = text->substr(from, comma == std::string::npos ? std::string::npos : comma - from);
         std::transform(word.begin(), word.end(), word.begin(),
                        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-        const auto* found = std::find_if(std::begin(kChoices), std::end(kChoices),
+        const auto* found = std::find_if(std::begin(exchange::kColumnChoices), std::end(exchange::kColumnChoices),
                                          [&](exchange::ColumnChoice c) { return column_word(c) == word; });
-        if (found == std::end(kChoices)) {
+        if (found == std::end(exchange::kColumnChoices)) {
             return Message{.id = MessageId::UnknownColumnUse, .reason = word};
         }
         choices.push_back(*found);

@@ -25,9 +25,9 @@ std::variant<std::optional<int>, messages::Message> level_option(const Arguments
 std::variant<std::string, messages::Message> format_option(const Arguments& arguments,
                                                            std::initializer_list<std::string_view> names);
 
-// --columns name,email1,email2,icq,wmid,other,-: one word a column, "-" to skip one (and first, middle, last for
-// the parts of a name, email for an e-mail past the two); nothing when it was not given; UnknownColumnUse naming
-// the first word that is none of them.
+// --columns name,email1,email2,icq,wmid,other,-: one word a column, "-" to skip one, first, middle and last for
+// the parts of a name, email for an e-mail past the two, in any case: the choices of the import window; nothing
+// when it was not given; UnknownColumnUse naming the first word that is none of them.
 std::variant<std::optional<std::vector<exchange::ColumnChoice>>, messages::Message>
 columns_option(const Arguments& arguments);
 

@@ -48,6 +48,11 @@ enum class ColumnUse { Ignored, Name, FirstName, MiddleName, LastName, Email, Em
 // parts, joined in their order), its first, middle or last part, the first or second e-mail or one past them
 // (named as left out), ICQ, WMID, Other, or nothing.
 enum class ColumnChoice { Skip, Name, FirstName, MiddleName, LastName, Email1, Email2, EmailMore, Icq, Wmid, Other };
+// Every choice, in the order the member is offered them.
+inline constexpr ColumnChoice kColumnChoices[] = {
+    ColumnChoice::Skip,     ColumnChoice::Name,   ColumnChoice::FirstName, ColumnChoice::MiddleName,
+    ColumnChoice::LastName, ColumnChoice::Email1, ColumnChoice::Email2,    ColumnChoice::EmailMore,
+    ColumnChoice::Icq,      ColumnChoice::Wmid,   ColumnChoice::Other};
 
 struct CsvColumn {
     std::string header; // as the file has it, UTF-8; "" when the file has no header

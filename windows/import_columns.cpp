@@ -20,11 +20,6 @@ namespace {
 namespace names = object_names::import_window;
 using exchange::ColumnChoice;
 
-constexpr ColumnChoice kChoices[] = {ColumnChoice::Skip,       ColumnChoice::Name,      ColumnChoice::FirstName,
-                                     ColumnChoice::MiddleName, ColumnChoice::LastName,  ColumnChoice::Email1,
-                                     ColumnChoice::Email2,     ColumnChoice::EmailMore, ColumnChoice::Icq,
-                                     ColumnChoice::Wmid,       ColumnChoice::Other};
-
 enum Section { Number, Header, Values, Use, SectionCount };
 
 } // namespace
@@ -123,7 +118,7 @@ void ImportColumns::show_layout(const exchange::CsvLayout& layout) {
             use = new QComboBox(table_);
             use->setObjectName(QStringLiteral("ImportColumnUse%1").arg(row + 1));
             use->setAccessibleName(tr("Что в столбце %1").arg(row + 1));
-            for (const ColumnChoice choice : kChoices) {
+            for (const ColumnChoice choice : exchange::kColumnChoices) {
                 use->addItem(choice_words(choice), static_cast<int>(choice));
             }
             connect(use, &QComboBox::activated, this, [this] { emit chosen(choices()); });

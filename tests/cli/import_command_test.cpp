@@ -237,6 +237,18 @@ TEST_F(Import, ColumnsTheProgramDoesNotKnowWaitForTheMembersWord) {
                              "2,Ann Lee,ann@example.org,,,,,clients\\key2_2.lvk\r\n");
 }
 
+// Every choice of the window's column lists has its word: the parts of a name, joined in their order, and an e-mail
+// past the two, which is named as left out.
+TEST_F(Import, ColumnWordsForThePartsOfANameAndAThirdEmail) {
+    t.write("parts.csv", "Menon,Ravi,K,ravi@example.org,r2@example.org,r3@example.org\r\n");
+    const CliRun run = run_in(t, {"import", t.native("parts.csv").string(), "--columns",
+                                  "last,first,Middle,email1,email2,email", "--no-header"});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("r3@example.org"), std::string::npos) << "the third e-mail is named: " << run.out;
+    EXPECT_EQ(listed_csv(t), "Level,Name,Email1,Email2,ICQ,WMID,Other,Package\r\n"
+                             "2,Ravi K Menon,ravi@example.org,r2@example.org,,,,clients\\key2_1.lvk\r\n");
+}
+
 TEST_F(Import, TheFirstLineIsAContactWhenTheMemberSaysSo) {
     t.write("names.tsv", "carl\tnote one\r\ndora\tnote two\r\n");
     const CliRun run = run_in(t, {"import", t.native("names.tsv").string(), "--columns", "name,other", "--no-header"});
