@@ -1,11 +1,39 @@
 #include "app/command_line.h"
 
 #include "catalogue/language_choice.h"
+#include "catalogue/phrases.h"
 
 namespace app {
 
 namespace {
+
+using messages::MessageId;
+
 constexpr std::string_view kLanguageOption = "--lang";
+
+CommandLine wrong(MessageId id, std::string argument, std::string language) {
+    return {.request = Request::Wrong,
+            .folder = {},
+            .problem = {.id = id, .reason = std::move(argument)},
+            .language = std::move(language)};
+}
+
+// The first --lang before "--" that names a language, for the help's own words.
+std::string language_before_options_end(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+        std::string code;
+        if (args[i] == kLanguageOption && i + 1 < args.size()) {
+            code = args[i + 1];
+        } else if (args[i].starts_with("--lang=")) {
+            code = args[i].substr(kLanguageOption.size() + 1);
+        }
+        if (catalogue::language_of_code(code)) {
+            return code;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 CommandLine read_command_line(const std::vector<std::string>& args) {
@@ -14,10 +42,11 @@ CommandLine read_command_line(const std::vector<std::string>& args) {
             break;
         }
         if (arg == "--help" || arg == "-h") {
-            return {Request::Help, {}, {}};
+            return {
+                .request = Request::Help, .folder = {}, .problem = {}, .language = language_before_options_end(args)};
         }
         if (arg == "--version") {
-            return {Request::Version, {}, {}};
+            return {.request = Request::Version, .folder = {}, .problem = {}, .language = {}};
         }
     }
     CommandLine line;
@@ -29,23 +58,23 @@ CommandLine read_command_line(const std::vector<std::string>& args) {
             options_end = true;
         } else if (!options_end && (arg == kLanguageOption || arg.starts_with("--lang="))) {
             if (language_given) {
-                return {Request::Wrong, {}, "--lang given twice"};
+                return wrong(MessageId::RepeatedOption, std::string(kLanguageOption), line.language);
             }
             if (arg == kLanguageOption && i + 1 == args.size()) {
-                return {Request::Wrong, {}, "--lang needs a language: ru or en"};
+                return wrong(MessageId::MissingValue, std::string(kLanguageOption), line.language);
             }
             const std::string code = arg == kLanguageOption ? args[++i] : arg.substr(kLanguageOption.size() + 1);
             if (!catalogue::language_of_code(code)) {
-                return {Request::Wrong, {}, "unknown language " + code + " (ru or en)"};
+                return wrong(MessageId::UnknownLanguage, code, line.language);
             }
             line.language = code;
             language_given = true;
         } else if (!options_end && arg.size() > 1 && arg[0] == '-') {
-            return {Request::Wrong, {}, "unknown option " + arg};
+            return wrong(MessageId::UnknownOption, arg, line.language);
         } else if (arg.empty()) {
-            return {Request::Wrong, {}, "the folder name is empty"};
+            return wrong(MessageId::EmptyFolderName, {}, line.language);
         } else if (!line.folder.empty()) {
-            return {Request::Wrong, {}, "one folder only, not both " + line.folder + " and " + arg};
+            return wrong(MessageId::UnexpectedArgument, arg, line.language);
         } else {
             line.folder = arg;
         }
@@ -53,30 +82,24 @@ CommandLine read_command_line(const std::vector<std::string>& args) {
     return line;
 }
 
-std::string help_text() {
-    return "Usage: ladderwise [QT-OPTION...] [--lang LANG] [FOLDER]\n"
-           "       ladderwise --help | --version\n"
-           "\n"
-           "Starts Ladderwise in FOLDER, its working folder, which holds keys, clients, base.lvk and the order\n"
-           "files. FOLDER is made when it is missing. Without FOLDER the program works in the current folder.\n"
-           "\n"
-           "  -h, --help       print this help and exit\n"
-           "      --version    print the version and exit\n"
-           "      --lang LANG  the language of the windows, ru (Russian) or en (English), unless one is chosen\n"
-           "                   in the tools window\n"
-           "      --           end of options: the next argument is FOLDER even when it starts with -\n"
-           "\n"
-           "The language is the one chosen in the tools window, else --lang, else LADDERWISE_LANG (ru or en),\n"
-           "else the first of the system's languages that the program speaks, else Russian (so under the C and\n"
-           "POSIX locales too). The files the program writes are the same in every language.\n"
-           "\n"
-           "Qt takes its own options, such as -platform NAME, -style NAME or -display DISPLAY, before FOLDER is\n"
-           "read. Exit status: 0 when the program was closed, 1 when FOLDER cannot be made or entered (a message\n"
-           "box names it and the system's reason), 2 for wrong arguments.\n";
+catalogue::Language terminal_language(const CommandLine& line) {
+    if (const auto chosen = catalogue::language_of_code(line.language)) {
+        return *chosen;
+    }
+    return catalogue::environment_language();
+}
+
+std::string help_text(catalogue::Language language) {
+    return catalogue::text(catalogue::Phrase::WindowsProgramHelp, language) + "\n";
 }
 
 std::string version_text() {
     return "ladderwise " LADDERWISE_VERSION "\n";
+}
+
+std::string wrong_arguments_text(const CommandLine& line, catalogue::Language language) {
+    return "ladderwise: " + catalogue::text(line.problem, language) + "\n" +
+           catalogue::text(catalogue::Phrase::WindowsProgramTryHelp, language) + "\n";
 }
 
 } // namespace app

@@ -3,6 +3,9 @@
 // then on what Qt has left after taking its own options (-platform, -style and the like), for the folder.
 #pragma once
 
+#include "catalogue/catalogue.h"
+#include "messages/message.h"
+
 #include <string>
 #include <vector>
 
@@ -15,8 +18,9 @@ struct CommandLine {
     // Run: the working folder as given; empty means the current folder.
     std::string folder;
     // Wrong: what is wrong with the arguments, for a line on standard error.
-    std::string problem;
-    // Run: the language code of --lang ("ru" or "en", as given); empty when not given.
+    messages::Message problem{};
+    // The language code of --lang ("ru" or "en", as given); empty when not given or not a code. Help and Wrong
+    // keep it too, to speak it.
     std::string language{};
 };
 
@@ -25,7 +29,12 @@ struct CommandLine {
 // (or the text after "--lang="), which must be a language code of the program.
 CommandLine read_command_line(const std::vector<std::string>& args);
 
-std::string help_text();
+// What the program says on a terminal: the language of --lang, else the command line's of the environment.
+catalogue::Language terminal_language(const CommandLine& line);
+
+std::string help_text(catalogue::Language language);
 std::string version_text();
+// The lines on standard error after wrong arguments.
+std::string wrong_arguments_text(const CommandLine& line, catalogue::Language language);
 
 } // namespace app

@@ -26,14 +26,15 @@ int main(int argc, char* argv[]) {
     // Before any QApplication: --help and --version must work where there is no display.
     const app::CommandLine early = app::read_command_line(arguments(argc, argv));
     if (early.request == app::Request::Help || early.request == app::Request::Version) {
-        std::cout << (early.request == app::Request::Help ? app::help_text() : app::version_text());
+        std::cout << (early.request == app::Request::Help ? app::help_text(app::terminal_language(early))
+                                                          : app::version_text());
         return std::cout.flush() ? 0 : 2;
     }
 
     QApplication app(argc, argv);
     const app::CommandLine line = app::read_command_line(arguments(argc, argv));
     if (line.request != app::Request::Run) {
-        std::cerr << "ladderwise: " << line.problem << "\nTry 'ladderwise --help'.\n";
+        std::cerr << app::wrong_arguments_text(line, app::terminal_language(line));
         return 2;
     }
     QApplication::setApplicationName("Ladderwise");

@@ -491,6 +491,10 @@ std::string_view english(MessageId id) {
         return "Unexpected argument {reason}";
     case MessageId::RepeatedOption:
         return "The option {reason} is given twice";
+    case MessageId::UnknownLanguage:
+        return "Unknown language {reason}: ru or en is needed";
+    case MessageId::EmptyFolderName:
+        return "The folder name is empty";
     case MessageId::LevelOutOfRange:
         return "Level {reason}: a number from 1 to 7 is needed";
     case MessageId::RunsOutOfRange:
@@ -501,8 +505,7 @@ std::string_view english(MessageId id) {
         return "Unknown format {reason}";
     case MessageId::UnknownColumnUse:
         return "Unknown use of a column {reason}: name, first, middle, last, email1, email2, email, icq, wmid, other "
-               "and - "
-               "are allowed";
+               "and - are allowed";
     }
     return {};
 }
@@ -531,6 +534,30 @@ std::string_view english(Phrase phrase) {
         return "Usage: ladderwise-cli [-C FOLDER] {entry}";
     case Phrase::CommandHelpOption:
         return "  -h, --help  print this help and exit";
+    case Phrase::WindowsProgramHelp:
+        return "Usage: ladderwise [QT-OPTION...] [--lang LANG] [FOLDER]\n"
+               "       ladderwise --help | --version\n"
+               "\n"
+               "Starts Ladderwise in FOLDER, its working folder, which holds keys, clients, base.lvk and the order\n"
+               "files. FOLDER is made when it is missing. Without FOLDER the program works in the current folder.\n"
+               "\n"
+               "  -h, --help       print this help and exit\n"
+               "      --version    print the version and exit\n"
+               "      --lang LANG  the language of the windows, ru (Russian) or en (English), unless one is chosen\n"
+               "                   in the tools window\n"
+               "      --           end of options: the next argument is FOLDER even when it starts with -\n"
+               "\n"
+               "The language is the one chosen in the tools window, else --lang, else LADDERWISE_LANG (ru or en),\n"
+               "else the first of the system's languages that the program speaks, else Russian (so under the C and\n"
+               "POSIX locales too). The files the program writes are the same in every language. This help speaks\n"
+               "the language of --lang, else that of the command line: LADDERWISE_LANG, else LC_ALL, LC_MESSAGES\n"
+               "or LANG.\n"
+               "\n"
+               "Qt takes its own options, such as -platform NAME, -style NAME or -display DISPLAY, before FOLDER is\n"
+               "read. Exit status: 0 when the program was closed, 1 when FOLDER cannot be made or entered (a message\n"
+               "box names it and the system's reason), 2 for wrong arguments.";
+    case Phrase::WindowsProgramTryHelp:
+        return "Try 'ladderwise --help'.";
     case Phrase::ListSynopsis:
         return "[--level N] [--match TEXT] [--format text|csv|csv-excel|vcard|json]";
     case Phrase::ListSummary:

@@ -1,6 +1,7 @@
 #include "catalogue/language_choice.h"
 
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 namespace catalogue {
@@ -104,6 +105,17 @@ Language command_line_language(const CommandLineSources& sources) {
         }
     }
     return kDefaultLanguage;
+}
+
+Language environment_language() {
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    return command_line_language({.environment = variable("LADDERWISE_LANG"),
+                                  .lc_all = variable("LC_ALL"),
+                                  .lc_messages = variable("LC_MESSAGES"),
+                                  .lang = variable("LANG")});
 }
 
 } // namespace catalogue

@@ -49,5 +49,8 @@ struct CommandLineSources {
 // (a later one never overrides an earlier one that names a language without a translation, or C); Russian when
 // it names none of the program's languages, and when all are empty.
 Language command_line_language(const CommandLineSources& sources);
+// The command line's language from this process's environment: what both programs speak on a terminal (the
+// windows' choice in the tools window is theirs alone).
+Language environment_language();
 
 } // namespace catalogue

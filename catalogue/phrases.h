@@ -19,6 +19,9 @@ enum class Phrase {
     ProgramOptions,    // the program's own options, then the exit statuses
     CommandUsage,      // entry: the command's name and its synopsis
     CommandHelpOption, // the line of -h and --help that ends every command's help
+    // The program of the windows, on a terminal: its help, and the line after a wrong argument.
+    WindowsProgramHelp,
+    WindowsProgramTryHelp,
     // Each command's help: the options after its name as the usage shows them, one line for the program's help,
     // then what it does and what each option means. A new command's go among these, between ListSynopsis and
     // SendDetails, which a test walks.

@@ -488,6 +488,10 @@ std::string_view russian(MessageId id) {
         return "Лишний аргумент {reason}";
     case MessageId::RepeatedOption:
         return "Параметр {reason} указан дважды";
+    case MessageId::UnknownLanguage:
+        return "Неизвестный язык {reason}: нужен ru или en";
+    case MessageId::EmptyFolderName:
+        return "Имя папки пустое";
     case MessageId::LevelOutOfRange:
         return "Уровень {reason}: нужно число от 1 до 7";
     case MessageId::RunsOutOfRange:
@@ -498,8 +502,7 @@ std::string_view russian(MessageId id) {
         return "Неизвестный формат {reason}";
     case MessageId::UnknownColumnUse:
         return "Неизвестное назначение столбца {reason}: допустимы name, first, middle, last, email1, email2, email, "
-               "icq, "
-               "wmid, other и -";
+               "icq, wmid, other и -";
     }
     return {};
 }
@@ -528,6 +531,29 @@ std::string_view russian(Phrase phrase) {
         return "Использование: ladderwise-cli [-C ПАПКА] {entry}";
     case Phrase::CommandHelpOption:
         return "  -h, --help  вывести эту справку и выйти";
+    case Phrase::WindowsProgramHelp:
+        return "Использование: ladderwise [ПАРАМЕТР-QT...] [--lang ЯЗЫК] [ПАПКА]\n"
+               "               ladderwise --help | --version\n"
+               "\n"
+               "Запускает Ladderwise в ПАПКЕ — рабочей папке, где лежат keys, clients, base.lvk и файлы заказа.\n"
+               "Если ПАПКИ нет, она создаётся. Без ПАПКИ программа работает в текущей папке.\n"
+               "\n"
+               "  -h, --help       вывести эту справку и выйти\n"
+               "      --version    вывести версию и выйти\n"
+               "      --lang ЯЗЫК  язык окон, ru (русский) или en (английский), если он не выбран в окне\n"
+               "                   инструментов\n"
+               "      --           конец параметров: следующий аргумент — ПАПКА, даже если начинается с -\n"
+               "\n"
+               "Язык — выбранный в окне инструментов, иначе --lang, иначе LADDERWISE_LANG (ru или en), иначе первый\n"
+               "из языков системы, на котором говорит программа, иначе русский (так и при локалях C и POSIX).\n"
+               "Файлы, которые пишет программа, одинаковы на любом языке. Эта справка — на языке --lang, иначе на\n"
+               "языке командной строки: LADDERWISE_LANG, иначе LC_ALL, LC_MESSAGES или LANG.\n"
+               "\n"
+               "Qt забирает свои параметры, например -platform ИМЯ, -style ИМЯ или -display ДИСПЛЕЙ, до того как\n"
+               "прочитана ПАПКА. Код завершения: 0 — программа закрыта; 1 — ПАПКУ не удалось создать или открыть\n"
+               "(окно сообщения называет её и причину); 2 — неверные аргументы.";
+    case Phrase::WindowsProgramTryHelp:
+        return "Справка: ladderwise --help";
     case Phrase::ListSynopsis:
         return "[--level N] [--match ТЕКСТ] [--format text|csv|csv-excel|vcard|json]";
     case Phrase::ListSummary:

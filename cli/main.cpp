@@ -1,7 +1,7 @@
 // ladderwise-cli: the core of Ladderwise without windows. Arguments arrive as UTF-8: on Windows they are taken
 // as wide strings and converted, and the standard streams are made binary so that the formats' CR LF stay as
 // they are.
-#include "cli/language.h"
+#include "catalogue/language_choice.h"
 #include "cli/program.h"
 
 #include <iostream>
@@ -34,7 +34,7 @@ int wmain(int argc, wchar_t** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
     ::SetConsoleOutputCP(CP_UTF8);
-    cli::Console console(std::cout, std::cerr, std::cin, cli::environment_language());
+    cli::Console console(std::cout, std::cerr, std::cin, catalogue::environment_language());
     return cli::run_program(args, console);
 }
 
@@ -42,7 +42,7 @@ int wmain(int argc, wchar_t** argv) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    cli::Console console(std::cout, std::cerr, std::cin, cli::environment_language());
+    cli::Console console(std::cout, std::cerr, std::cin, catalogue::environment_language());
     return cli::run_program(args, console);
 }
 

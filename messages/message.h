@@ -256,6 +256,8 @@ enum class MessageId {
     MissingFileName,
     UnexpectedArgument,
     RepeatedOption,
+    UnknownLanguage,
+    EmptyFolderName,
     LevelOutOfRange,
     RunsOutOfRange,
     BadSeed,

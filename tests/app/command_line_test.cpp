@@ -1,10 +1,16 @@
 // The program's command line: what is a folder, what Qt left behind, and what is refused.
 #include "app/command_line.h"
 
+#include "catalogue/phrases.h"
+
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using app::CommandLine;
 using app::Request;
+using catalogue::Language;
+using messages::Message;
+using messages::MessageId;
 
 namespace {
 
@@ -27,10 +33,9 @@ class ReadCommandLine : public testing::TestWithParam<Case> {};
 
 TEST_P(ReadCommandLine, Decides) {
     const CommandLine line = app::read_command_line(GetParam().args);
-    EXPECT_EQ(line.request, GetParam().request) << line.problem;
+    EXPECT_EQ(line.request, GetParam().request) << catalogue::text(line.problem, Language::English);
     EXPECT_EQ(line.folder, GetParam().folder);
     EXPECT_EQ(line.language, GetParam().language);
-    EXPECT_EQ(line.problem.empty(), line.request != Request::Wrong);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,17 +68,55 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"UnknownLanguage", {"--lang", "de"}, Request::Wrong, ""},
                     Case{"LanguageWithoutItsValue", {"--lang"}, Request::Wrong, ""},
                     Case{"EmptyLanguage", {"--lang="}, Request::Wrong, ""},
-                    Case{"LanguageTwice", {"--lang", "en", "--lang", "ru"}, Request::Wrong, ""},
-                    Case{"HelpWinsOverAWrongLanguage", {"--lang", "de", "--help"}, Request::Help, ""}),
+                    Case{"LanguageTwice", {"--lang", "en", "--lang", "ru"}, Request::Wrong, "", "en"},
+                    Case{"HelpWinsOverAWrongLanguage", {"--lang", "de", "--help"}, Request::Help, ""},
+                    Case{"HelpTakesTheLanguage", {"--help", "--lang=en"}, Request::Help, "", "en"},
+                    Case{"HelpAfterDashDashTakesNoLanguage", {"-h", "--", "--lang=en"}, Request::Help, ""}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(CommandLineProblems, NameWhatIsWrong) {
-    EXPECT_EQ(app::read_command_line({"--folder=x"}).problem, "unknown option --folder=x");
-    EXPECT_EQ(app::read_command_line({"a", "b"}).problem, "one folder only, not both a and b");
-    EXPECT_EQ(app::read_command_line({"--lang", "de"}).problem, "unknown language de (ru or en)");
+    struct Problem {
+        std::vector<std::string> args;
+        Message problem;
+    };
+    const Problem problems[] = {
+        {{"--folder=x"}, {.id = MessageId::UnknownOption, .reason = "--folder=x"}},
+        {{"a", "b"}, {.id = MessageId::UnexpectedArgument, .reason = "b"}},
+        {{"--lang", "de"}, {.id = MessageId::UnknownLanguage, .reason = "de"}},
+        {{"--lang"}, {.id = MessageId::MissingValue, .reason = "--lang"}},
+        {{"--lang=en", "--lang=ru"}, {.id = MessageId::RepeatedOption, .reason = "--lang"}},
+        {{""}, {.id = MessageId::EmptyFolderName}},
+    };
+    for (const auto& p : problems) {
+        const CommandLine line = app::read_command_line(p.args);
+        EXPECT_EQ(line.request, Request::Wrong);
+        EXPECT_EQ(line.problem, p.problem) << catalogue::text(line.problem, Language::English);
+    }
 }
 
-TEST(CommandLineTexts, HelpShowsTheUsageAndVersionTheProjectVersion) {
-    EXPECT_EQ(app::help_text().rfind("Usage: ladderwise [QT-OPTION...] [--lang LANG] [FOLDER]\n", 0), 0U);
+// On a terminal the program speaks --lang, else the command line's language of the environment; its help and its
+// complaints come from the catalogue like every other word.
+TEST(CommandLineTexts, SpeakTheLanguageOfTheTerminal) {
+    ::setenv("LADDERWISE_LANG", "en", 1);
+    EXPECT_EQ(app::terminal_language(app::read_command_line({"--help"})), Language::English);
+    EXPECT_EQ(app::terminal_language(app::read_command_line({"--help", "--lang", "ru"})), Language::Russian);
+    ::setenv("LADDERWISE_LANG", "ru", 1);
+    EXPECT_EQ(app::terminal_language(app::read_command_line({"--lang=en", "x", "y"})), Language::English);
+    ::unsetenv("LADDERWISE_LANG");
+
+    EXPECT_EQ(app::help_text(Language::English).rfind("Usage: ladderwise [QT-OPTION...] [--lang LANG] [FOLDER]\n", 0),
+              0U);
+    EXPECT_EQ(app::help_text(Language::Russian).rfind("Использование: ladderwise ", 0), 0U);
+    for (const Language language : catalogue::kLanguages) {
+        EXPECT_TRUE(app::help_text(language).ends_with(".\n"));
+        EXPECT_EQ(app::wrong_arguments_text(app::read_command_line({"--bogus"}), language),
+                  "ladderwise: " + catalogue::text({.id = MessageId::UnknownOption, .reason = "--bogus"}, language) +
+                      "\n" + catalogue::text(catalogue::Phrase::WindowsProgramTryHelp, language) + "\n");
+    }
+    EXPECT_EQ(app::wrong_arguments_text(app::read_command_line({"--bogus"}), Language::English),
+              "ladderwise: Unknown option --bogus\nTry 'ladderwise --help'.\n");
+}
+
+TEST(CommandLineTexts, VersionIsTheProjectVersion) {
     EXPECT_EQ(app::version_text(), "ladderwise " LADDERWISE_VERSION "\n");
 }
