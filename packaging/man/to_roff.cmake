@@ -32,8 +32,10 @@ function(inline text out)
     string(REPLACE "${backslash}" "\\e" text "${text}")
     string(REPLACE "-" "\\-" text "${text}")
     string(REGEX REPLACE "\\*([^*]+)\\*" "\\\\fB\\1\\\\fR" text "${text}")
-    # Italic only where the underscore opens a word, so names like LADDERWISE_HOME keep theirs.
-    string(REGEX REPLACE "(^|[ (${open_bracket}|,=/])_([^_ ][^_]*)_" "\\1\\\\fI\\2\\\\fR" text "${text}")
+    # Italic only where the underscore opens a word, so names like LADDERWISE_HOME keep theirs; inside the italic
+    # words an underscore between letters stays too (_$XDG_DATA_HOME/Ladderwise_).
+    string(REGEX REPLACE "(^|[ (${open_bracket}|,=/])_([^_ ]([^_]|_[A-Za-z0-9])*)_([^A-Za-z0-9]|$)"
+                         "\\1\\\\fI\\2\\\\fR\\4" text "${text}")
     if(text MATCHES "^[.']")
         string(PREPEND text "\\&")
     endif()
