@@ -614,8 +614,12 @@ void MainForm::order_waits(int working_level) {
     if (!wait.value.day) {
         return;
     }
+    const QDate date = date_of_day(*wait.value.day);
+    if (!date.isValid()) {
+        return; // an order date from outside that no calendar holds: no day to promise
+    }
     waiting_ = std::make_pair(working_level, *wait.value.day);
-    const QString day = program_locale().toString(date_of_day(*wait.value.day), "d MMMM yyyy");
+    const QString day = program_locale().toString(date, "d MMMM yyyy");
     notice_->post(
         Notice::OrderWait,
         message_text({.id = MessageId::NoticeNextOrder, .number = working_level + 1, .entry = day.toStdString()}));

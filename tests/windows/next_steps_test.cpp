@@ -272,6 +272,23 @@ private slots:
         QCOMPARE(notice(form.get())->text(), QString("Все контакты для заказа следующего уровня уже выданы"));
     }
 
+    // An order date from outside beyond any calendar (after 9999) still makes the member wait, but no day is
+    // promised: the notice never reads "possible from" with nothing after it.
+    void an_order_date_beyond_the_calendar_promises_no_day() {
+        TempFolder t;
+        t.write("keys/key1.lvk", level_file_bytes(sample_chain(), 9, 3.0e6, 1));
+        for (int m = 1; m <= 3; ++m) {
+            t.write("clients/key1_" + std::to_string(m) + ".lvk", std::string(1064, '\0'));
+        }
+        Messages messages;
+        const auto form = started(t);
+        const QString before = notice(form.get())->text();
+        click(form.get(), names::main_form::kOrderLevelButton);
+        QVERIFY(messages.texts.last().startsWith("Подождите 5 дней"));
+        QVERIFY2(!notice(form.get())->text().contains("возможен с"), qPrintable(notice(form.get())->text()));
+        QCOMPARE(notice(form.get())->text(), before);
+    }
+
     // A level file copied into keys of the running program is taken within about a second, as "Добавить файл
     // уровня" takes one: its button enabled, the working level the highest, the notice line telling it.
     void a_level_file_copied_into_keys_is_taken() {
