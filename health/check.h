@@ -33,11 +33,12 @@ namespace health {
 
 struct CheckReport {
     std::vector<Problem> problems;
-    // Failed when a file could not be looked up or read: the folder was not checked to the end (problems found
-    // until then are kept). A folder that does not exist cannot be checked either.
+    // Failed (or Refused, for something in the way) when a file could not be looked up or read: the folder was
+    // not checked to the end (problems found until then are kept). A folder that does not exist cannot be checked
+    // either.
     messages::Outcome failure;
     bool stopped = false; // a stop was asked for: not checked to the end
-    bool checked() const { return failure.kind != messages::Outcome::Kind::Failed && !stopped; }
+    bool checked() const { return !failure.went_wrong() && !stopped; }
     bool clean() const { return checked() && problems.empty(); }
 };
 

@@ -46,8 +46,9 @@ messages::Result<LevelPlace> find_level_place(const records::Folder& folder, int
 
 // Puts the bytes in place as keys\key<level>.lvk (keys made when missing), through a temporary file renamed into
 // place. The caller has asked the member when level_place said Held or InTheWay. Done names the file; Nothing
-// with LevelFileSame when the level is held with these bytes already; Refused when keys is not a folder; Failed
-// on a file-system failure, with keys, the level file and recovered as before.
+// with LevelFileSame when the level is held with these bytes already; Refused when keys is not a folder or an
+// entry is in the way; Failed on a file-system failure, with keys, the level file and recovered as before, or,
+// when only the last sync failed, with the new file in place and the old one in recovered.
 // now: the local date and time as a day number, for the name in recovered.
 messages::Outcome add_level_file(const records::Folder& folder, int level, std::string_view bytes, double now);
 

@@ -26,7 +26,7 @@ struct RepairReport {
     // Failed: a file-system call failed; the repair stopped there, with every file as before or after its step.
     messages::Outcome failure;
     CheckReport after; // the check after the repair
-    bool succeeded() const { return before.checked() && failure.kind != messages::Outcome::Kind::Failed; }
+    bool succeeded() const { return before.checked() && !failure.went_wrong(); }
 };
 
 // Asked once for each problem whose fix needs the member's word (Fix::AddRecord).

@@ -26,6 +26,9 @@ struct Outcome {
     static Outcome failed(Message message) { return {Kind::Failed, std::move(message)}; }
 
     bool succeeded() const { return kind == Kind::Done; }
+    // Refused or Failed: what a report's failure field holds when the work was cut short, whichever the file
+    // layer's error was (a link in the way is refused, a failing call failed: records::outcome_of).
+    bool went_wrong() const { return kind == Kind::Refused || kind == Kind::Failed; }
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 

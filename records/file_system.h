@@ -59,7 +59,9 @@ private:
 };
 
 // What an operation ends with when a call failed: Failed when the system refused, Refused when an entry is in the
-// way (the member can move it; nothing was written).
+// way (a link, a device, a folder: the member can move it). Either way the call itself changed nothing; what the
+// operation did before it is the operation's to tell, and a report's failure field holds either
+// (Outcome::went_wrong).
 messages::Outcome outcome_of(const FileError& error);
 
 enum class OpenMode {

@@ -271,7 +271,7 @@ bool MainForm::load(int splash_wait_ms) {
         return false;
     }
     for (const messages::Outcome& note : opened.notes) {
-        if (note.kind == messages::Outcome::Kind::Failed) {
+        if (note.went_wrong()) {
             report(this, note);
         } else {
             tell_once(*note.message);

@@ -539,7 +539,7 @@ ImportReport run_import(const Folder& folder, Session& session, const ImportPlan
         const RefreshResult refreshed = refresh(folder, at_level);
         session.own_card = at_level.own_card;
         report.notices = refreshed.notices;
-        if (refreshed.failure.kind == Outcome::Kind::Failed && report.failure.kind != Outcome::Kind::Failed) {
+        if (refreshed.failure.went_wrong() && !report.failure.went_wrong()) {
             report.failure = refreshed.failure;
         }
     }

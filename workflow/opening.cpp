@@ -15,7 +15,7 @@ std::string shown_of(const records::Folder& folder, const OpeningPlan& plan) {
 
 // A failure stops the opening unless the plan goes on after it; true when it stopped.
 bool stopped_by(const OpeningPlan& plan, OpenedFolder& opened, const Outcome& outcome) {
-    if (outcome.kind != Outcome::Kind::Failed) {
+    if (!outcome.went_wrong()) {
         return false;
     }
     if (plan.go_on_failing) {
@@ -81,7 +81,7 @@ void finish_opening(const records::Folder& folder, const OpeningPlan& plan, Open
         for (const messages::Message& finished : recovered.told) {
             opened.notes.push_back(Outcome::done(finished));
         }
-        if (recovered.failure.kind == Outcome::Kind::Failed) {
+        if (recovered.failure.went_wrong()) {
             messages::Message unsettled{.id = MessageId::UnsettledOperation, .path = shown_of(folder, plan)};
             if (recovered.failure.message) {
                 unsettled.details.push_back(*recovered.failure.message);

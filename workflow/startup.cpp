@@ -36,7 +36,7 @@ Outcome create_folders(const Folder& folder) {
 ScanResult startup_scan(const Folder& folder, Session& session) {
     ScanResult result;
     const auto keep_first = [&](const messages::Message& message) {
-        if (result.failure.kind != Outcome::Kind::Failed) {
+        if (!result.failure.went_wrong()) {
             result.failure = Outcome::failed(message);
         }
     };

@@ -24,7 +24,7 @@ int run(Context& context, const Arguments&) {
     const health::CheckReport report = health::check_folder(context.folder, local_today());
     // What was found before a failure is still so; the failure then says that it is not all.
     print_problems(console, report.problems);
-    if (report.failure.kind == messages::Outcome::Kind::Failed) {
+    if (report.failure.went_wrong()) {
         return console.report(report.failure);
     }
     return report.problems.empty() ? kDone : kRefused;

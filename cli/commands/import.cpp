@@ -249,7 +249,7 @@ int run(Context& context, const Arguments& arguments) {
     for (const Message& notice : report.notices) {
         console.tell(notice);
     }
-    if (report.failure.kind == Outcome::Kind::Failed) {
+    if (report.failure.went_wrong()) {
         return console.report(report.failure);
     }
     return report.refused > 0 ? kRefused : kDone;

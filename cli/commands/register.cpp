@@ -59,7 +59,7 @@ int run(Context& context, const Arguments& arguments) {
     for (const messages::Message& notice : refreshed.notices) {
         console.tell(notice);
     }
-    return refreshed.failure.kind == Outcome::Kind::Failed ? console.report(refreshed.failure) : kDone;
+    return refreshed.failure.went_wrong() ? console.report(refreshed.failure) : kDone;
 }
 
 } // namespace

@@ -39,7 +39,7 @@ int run(Context& context, const Arguments& arguments) {
             console.print(action);
         }
     }
-    if (report.failure.kind == Outcome::Kind::Failed) {
+    if (report.failure.went_wrong()) {
         return console.report(report.failure);
     }
     const health::CheckReport& after = report.after;

@@ -228,6 +228,20 @@ TEST_F(HealthCommand, AFolderThatCannotBeReadToTheEndSaysWhichFileAndWhy) {
     EXPECT_EQ(without_lock_file(inventory(t)), before);
 }
 
+// Something in the way of the repair itself, a link where the folder recovered belongs, stops it with its reason:
+// never a silent end, never a write through the link.
+TEST_F(HealthCommand, ARepairStoppedByALinkInItsWaySaysSo) {
+    write_healthy_folder(t);
+    t.write("base.lvk.tmp~", "the member's");
+    TempFolder elsewhere;
+    fs::create_directory_symlink(elsewhere.folder().root(), t.native("recovered"));
+    const CliRun repaired = run_in(t, {"repair", "--yes"});
+    EXPECT_NE(repaired.status, 0);
+    EXPECT_NE(repaired.err.find("recovered"), std::string::npos) << repaired.out << repaired.err;
+    EXPECT_EQ(t.read("base.lvk.tmp~"), "the member's");
+    EXPECT_TRUE(fs::is_empty(elsewhere.folder().root())) << "nothing written through the link";
+}
+
 // --- A folder held by a window, or whose lock cannot be taken ----------------------------------------------------
 
 TEST_F(HealthCommand, NeitherChecksNorRepairsAFolderAWindowHolds) {
