@@ -11,14 +11,7 @@ using messages::MessageId;
 
 constexpr std::string_view kLanguageOption = "--lang";
 
-CommandLine wrong(MessageId id, std::string argument, std::string language) {
-    return {.request = Request::Wrong,
-            .folder = {},
-            .problem = {.id = id, .reason = std::move(argument)},
-            .language = std::move(language)};
-}
-
-// The first --lang before "--" that names a language, for the help's own words.
+// The first --lang before "--" that names a language, for the words of the help and of a wrong argument.
 std::string language_before_options_end(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
         std::string code;
@@ -32,6 +25,14 @@ std::string language_before_options_end(const std::vector<std::string>& args) {
         }
     }
     return {};
+}
+
+// Wrong arguments, told in the language a --lang anywhere before "--" names.
+CommandLine wrong(MessageId id, std::string argument, const std::vector<std::string>& args) {
+    return {.request = Request::Wrong,
+            .folder = {},
+            .problem = {.id = id, .reason = std::move(argument)},
+            .language = language_before_options_end(args)};
 }
 
 } // namespace
@@ -58,23 +59,23 @@ CommandLine read_command_line(const std::vector<std::string>& args) {
             options_end = true;
         } else if (!options_end && (arg == kLanguageOption || arg.starts_with("--lang="))) {
             if (language_given) {
-                return wrong(MessageId::RepeatedOption, std::string(kLanguageOption), line.language);
+                return wrong(MessageId::RepeatedOption, std::string(kLanguageOption), args);
             }
             if (arg == kLanguageOption && i + 1 == args.size()) {
-                return wrong(MessageId::MissingValue, std::string(kLanguageOption), line.language);
+                return wrong(MessageId::MissingValue, std::string(kLanguageOption), args);
             }
             const std::string code = arg == kLanguageOption ? args[++i] : arg.substr(kLanguageOption.size() + 1);
             if (!catalogue::language_of_code(code)) {
-                return wrong(MessageId::UnknownLanguage, code, line.language);
+                return wrong(MessageId::UnknownLanguage, code, args);
             }
             line.language = code;
             language_given = true;
         } else if (!options_end && arg.size() > 1 && arg[0] == '-') {
-            return wrong(MessageId::UnknownOption, arg, line.language);
+            return wrong(MessageId::UnknownOption, arg, args);
         } else if (arg.empty()) {
-            return wrong(MessageId::EmptyFolderName, {}, line.language);
+            return wrong(MessageId::EmptyFolderName, {}, args);
         } else if (!line.folder.empty()) {
-            return wrong(MessageId::UnexpectedArgument, arg, line.language);
+            return wrong(MessageId::UnexpectedArgument, arg, args);
         } else {
             line.folder = arg;
         }

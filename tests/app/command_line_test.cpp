@@ -102,6 +102,8 @@ TEST(CommandLineTexts, SpeakTheLanguageOfTheTerminal) {
     EXPECT_EQ(app::terminal_language(app::read_command_line({"--help", "--lang", "ru"})), Language::Russian);
     ::setenv("LADDERWISE_LANG", "ru", 1);
     EXPECT_EQ(app::terminal_language(app::read_command_line({"--lang=en", "x", "y"})), Language::English);
+    EXPECT_EQ(app::terminal_language(app::read_command_line({"--bogus", "--lang", "en"})), Language::English)
+        << "a --lang after the wrong argument still speaks";
     ::unsetenv("LADDERWISE_LANG");
 
     EXPECT_EQ(app::help_text(Language::English).rfind("Usage: ladderwise [QT-OPTION...] [--lang LANG] [FOLDER]\n", 0),
