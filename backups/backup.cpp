@@ -220,6 +220,7 @@ BackupResult make_backup(const records::Folder& folder, const std::filesystem::p
 
 BackupResult make_backup_file(const records::Folder& folder, const std::filesystem::path& target_file,
                               const std::stop_token& stop) {
+    const workflow::FolderWork work; // a backup never holds a folder half way through a change
     BackupResult result;
     if (records::belongs_to(folder, target_file)) {
         // Told as the door tells it: nothing named from outside replaces a file of the working folder.

@@ -520,8 +520,10 @@ QString MainForm::my_name() const {
 }
 
 void MainForm::look_for_level_files() {
-    if (background_->running()) {
-        return; // the check or the backup holds the folder: the next look, once they are done
+    if (background_->running() || workflow::inside_folder_work()) {
+        // The check or the backup holds the folder, or this look runs inside an operation whose progress lets
+        // events through (an import): the next look, once they are done.
+        return;
     }
     std::array<bool, 8> shown{};
     for (std::size_t i = 0; i < level_buttons_.size(); ++i) {

@@ -7,4 +7,9 @@ std::recursive_mutex& folder_guard() {
     return guard;
 }
 
+int& folder_work_depth() {
+    thread_local int depth = 0;
+    return depth;
+}
+
 } // namespace workflow

@@ -12,12 +12,25 @@ namespace workflow {
 
 std::recursive_mutex& folder_guard();
 
+// How many guards this thread holds (folder_guard.cpp).
+int& folder_work_depth();
+
+// Whether this thread is inside a piece of work on the folder. A window's timer that an event loop runs in the
+// middle of one (a progress dialog lets events through) would nest a change of its own into it: it leaves its work
+// for its next turn instead.
+inline bool inside_folder_work() {
+    return folder_work_depth() > 0;
+}
+
 // The guard held for a scope.
 class FolderWork {
 public:
-    FolderWork() : lock_(folder_guard()) {}
+    FolderWork() : lock_(folder_guard()) { ++folder_work_depth(); }
+    ~FolderWork() { --folder_work_depth(); }
     FolderWork(const FolderWork&) = delete;
     FolderWork& operator=(const FolderWork&) = delete;
+    FolderWork(FolderWork&&) = delete;
+    FolderWork& operator=(FolderWork&&) = delete;
 
 private:
     std::scoped_lock<std::recursive_mutex> lock_;

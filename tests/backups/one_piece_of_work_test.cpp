@@ -40,6 +40,10 @@ const Call kCalls[] = {
      }},
     {"backup",
      [](const TempFolder& w, const TempFolder& p) { (void)backups::make_backup(w.folder(), p.native("b"), kNow); }},
+    {"backup_to_a_file",
+     [](const TempFolder& w, const TempFolder& p) {
+         (void)backups::make_backup_file(w.folder(), p.native("named.zip"));
+     }},
     {"plan_restore",
      [](const TempFolder& w, const TempFolder& p) {
          (void)backups::plan_restore(w.folder(), p.native("none.zip"), p.native("safety"));

@@ -15,6 +15,7 @@
 
 #include "records/level_file.h"
 #include "records/numbers.h"
+#include "workflow/folder_guard.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -309,6 +310,25 @@ private slots:
         QCOMPARE(t.read("keys/key2.lvk").substr(456), bytes.substr(456));
         QVERIFY(!std::filesystem::exists(t.native("recovered")));
         QCOMPARE(messages.texts, QStringList());
+    }
+
+    // While an operation of the window holds the folder (an import's progress lets the timers run), a level file
+    // that arrives waits: nothing is taken or written in the middle of that operation, and it is taken after it.
+    void a_level_file_arriving_during_an_operation_waits_for_its_end() {
+        TempFolder t;
+        t.write("keys/key1.lvk", level_file_bytes(sample_chain()));
+        Messages messages;
+        const auto form = started(t);
+        auto* level2 = child<QPushButton>(form.get(), names::main_form::kLevelButtons[1]);
+        const std::string bytes = level_file_bytes(sample_chain("x"));
+        {
+            const workflow::FolderWork importing;
+            t.write("keys/key2.lvk", bytes);
+            QTest::qWait(1500); // three looks
+            QVERIFY(!level2->isEnabled());
+            QCOMPARE(t.read("keys/key2.lvk"), bytes);
+        }
+        QVERIFY(wait_until([&] { return level2->isEnabled(); }, 3000));
     }
 
     // A damaged one is told and never taken; a folder without levels takes its first one.
