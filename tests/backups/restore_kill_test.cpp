@@ -5,29 +5,17 @@
 #include "backups/restore.h"
 #include "records/intent.h"
 #include "tests/backups/sample_folder.h"
+#include "tests/support/child_process.h"
 #include "workflow/recovery.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace backups;
 using namespace testing_support;
 
 namespace {
-
-int in_child(const std::function<void()>& work) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        work();
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 Files foreign_of(const TempFolder& folder) {
     Files found;
@@ -60,12 +48,14 @@ TEST(RestoreKills, AKillAnywhereLeavesTheFolderBeforeOrAfterOnceRecovered) {
         TempFolder work, safety;
         lay_down(work, state_a());
         lay_down(work, foreign_files());
-        const int ended = in_child([&] {
+        const int ended = testing_support::status_in_child([&] {
             const records::fault::Killing killing(k);
             restore_backup(work.folder(), made.archive, safety.native("safety"), kNow);
         });
         ASSERT_EQ(ended, records::fault::kKilledStatus) << "call " << k;
-        ASSERT_EQ(in_child([&] { ::_exit(workflow::recover_folder(work.folder()).failure.message ? 1 : 0); }), 0);
+        ASSERT_EQ(testing_support::status_in_child(
+                      [&] { ::_exit(workflow::recover_folder(work.folder()).failure.message ? 1 : 0); }),
+                  0);
         const Files now = program_files(work);
         const bool before = now == state_a(), after = now == state_b();
         as_before += before ? 1 : 0;

@@ -8,14 +8,13 @@
 #include "backups/restore.h"
 #include "records/file_system.h"
 #include "tests/backups/sample_folder.h"
+#include "tests/support/child_process.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace backups;
 using namespace testing_support;
@@ -24,15 +23,10 @@ namespace fs = std::filesystem;
 namespace {
 
 int killed_in_child(int k, const std::function<void()>& work) {
-    const pid_t child = ::fork();
-    if (child == 0) {
+    return status_in_child([&] {
         const records::fault::Killing killing(k);
         work();
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    });
 }
 
 int calls_of(const std::function<void()>& work) {

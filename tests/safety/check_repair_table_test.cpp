@@ -7,6 +7,7 @@
 #include "records/intent.h"
 #include "tests/cli/cli_runner.h"
 #include "tests/safety/interrupted.h"
+#include "tests/support/child_process.h"
 #include "workflow/opening.h"
 
 #include <gtest/gtest.h>
@@ -137,7 +138,7 @@ TEST(CheckThenRepair, ARepairKilledInTurnLeavesNoWorse) {
             "restore killed at call " + std::to_string(half) + ", its repair at call " + std::to_string(j);
         TempFolder t;
         ASSERT_TRUE(kill_at(restore, half, t));
-        in_child([&] {
+        testing_support::status_in_child([&] {
             const records::fault::Killing killing(j);
             workflow::OpeningPlan plan;
             plan.holder = "repair";

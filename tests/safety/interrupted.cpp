@@ -4,11 +4,9 @@
 #include "backups/restore.h"
 #include "records/file_system.h"
 #include "records/intent.h"
+#include "tests/support/child_process.h"
 #include "workflow/registration.h"
 #include "workflow/startup.h"
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace interrupted {
 
@@ -74,17 +72,6 @@ const std::vector<Operation>& every_operation() {
     return operations;
 }
 
-int in_child(const std::function<void()>& work) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        work();
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 Trial measure(const Operation& operation) {
     other_state_archive(); // made before any count starts
     Trial trial;
@@ -105,7 +92,7 @@ Trial measure(const Operation& operation) {
 bool kill_at(const Operation& operation, int k, TempFolder& t) {
     Session s;
     operation.prepare(t, s);
-    return in_child([&] {
+    return testing_support::status_in_child([&] {
                const records::fault::Killing killing(k);
                operation.run(t, s);
            }) == records::fault::kKilledStatus;

@@ -21,9 +21,6 @@ const std::vector<Operation>& tool_operations();
 // Both lists.
 const std::vector<Operation>& every_operation();
 
-// The exit status of a child process that runs work: the file layer's kill status when it was killed.
-int in_child(const std::function<void()>& work);
-
 struct Trial {
     const Operation* operation = nullptr;
     Snapshot before, done; // the folder before the operation, and after it ran whole

@@ -3,6 +3,7 @@
 // is the folder rebuilt from only what had reached the disk (the file layer's journal).
 #include "records/file_system.h"
 #include "tests/safety/interrupted.h"
+#include "tests/support/child_process.h"
 #include "tests/workflow/durable_state.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ TEST_P(ToolTables, AKillAtAnyCallLeavesTheFolderAsBeforeOrAsAfter) {
     for (int k = 1; k <= trial.calls; ++k) {
         TempFolder t;
         ASSERT_TRUE(kill_at(operation, k, t)) << "call " << k;
-        ASSERT_EQ(in_child([&] { crash_testing::start_up(t.folder()); }), 0);
+        ASSERT_EQ(testing_support::status_in_child([&] { crash_testing::start_up(t.folder()); }), 0);
         const auto wrong = inconsistencies(t, trial);
         for (const auto& problem : wrong) {
             ADD_FAILURE() << operation.name << ", killed at call " << k << ": " << problem;

@@ -6,6 +6,7 @@
 #include "records/folder_lock.h"
 #include "records/intent.h"
 #include "tests/safety/interrupted.h"
+#include "tests/support/child_process.h"
 #include "tests/workflow/crash_support.h"
 #include "workflow/opening.h"
 #include "workflow/registration.h"
@@ -57,7 +58,7 @@ TEST(RecoveryKilledInTurn, LeavesTheRestoreAsBeforeOrAsAfter) {
         for (int j = 1; j <= calls; ++j) {
             TempFolder t;
             ASSERT_TRUE(kill_at(restore, k, t));
-            in_child([&] {
+            testing_support::status_in_child([&] {
                 const records::fault::Killing killing(j);
                 workflow::open_working_folder(t.folder(), repair_plan());
             });

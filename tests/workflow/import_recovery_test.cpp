@@ -5,6 +5,7 @@
 #include "records/file_system.h"
 #include "records/intent.h"
 #include "records/level_file.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
 #include "workflow/import.h"
 #include "workflow/recovery.h"
@@ -13,8 +14,6 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace records;
 using namespace testing_support;
@@ -42,17 +41,6 @@ void run(const TempFolder& t) {
     run_import(t.folder(), session, plan_import(t.folder(), 1, contacts));
 }
 
-int in_child(const std::function<void()>& work) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        work();
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 int calls_of_run() {
     TempFolder t;
     lay_folder(t);
@@ -65,7 +53,7 @@ int calls_of_run() {
 Snapshot killed_at(int k) {
     TempFolder t;
     lay_folder(t);
-    EXPECT_EQ(in_child([&] {
+    EXPECT_EQ(testing_support::status_in_child([&] {
                   const fault::Killing killing(k);
                   run(t);
               }),

@@ -2,31 +2,16 @@
 // operation and ends at once at call k (the file layer's kill mode), another runs the next start-up, and the folder
 // must then be as if the operation never started or as if it completed, whole and consistent.
 #include "records/file_system.h"
+#include "tests/support/child_process.h"
 #include "tests/workflow/crash_support.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace crash_testing;
 
-namespace {
-
-// The status the child ended with: the kill mode's status when it was killed.
-int in_child(const std::function<void()>& work) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        work();
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-} // namespace
+namespace {} // namespace
 
 class KillTable : public ::testing::TestWithParam<Operation> {};
 
@@ -52,12 +37,12 @@ TEST_P(KillTable, AKillAtAnyCallLeavesTheFolderAsBeforeOrAsAfter) {
         workflow::Session s;
         operation.prepare(t, s);
         ASSERT_EQ(files_of(t), before);
-        const int ended = in_child([&] {
+        const int ended = testing_support::status_in_child([&] {
             const records::fault::Killing killing(k);
             operation.run(t, s);
         });
         ASSERT_EQ(ended, records::fault::kKilledStatus) << "call " << k << " was not reached";
-        ASSERT_EQ(in_child([&] { start_up(t.folder()); }), 0);
+        ASSERT_EQ(testing_support::status_in_child([&] { start_up(t.folder()); }), 0);
         const auto wrong = inconsistencies(t, before, done, operation);
         for (const auto& problem : wrong) {
             ADD_FAILURE() << operation.name << ", killed at call " << k << ": " << problem;
