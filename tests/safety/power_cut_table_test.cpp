@@ -15,22 +15,7 @@ class ToolTables : public ::testing::TestWithParam<Operation> {};
 
 TEST_P(ToolTables, APowerCutAfterAnyChangeLeavesTheFolderAsBeforeOrAsAfter) {
     const Operation& operation = GetParam();
-    Snapshot before, done;
-    std::vector<records::journal::Step> steps;
-    std::filesystem::path root;
-    {
-        TempFolder t;
-        workflow::Session s;
-        operation.prepare(t, s);
-        before = crash_testing::files_of(t);
-        {
-            const records::journal::Recording recording;
-            operation.run(t, s);
-            steps = recording.steps();
-        }
-        done = crash_testing::files_of(t);
-        root = t.folder().root();
-    }
+    const auto [before, done, steps, root] = crash_testing::record_run(operation);
     ASSERT_FALSE(steps.empty());
     const Trial trial = measure(operation);
     ASSERT_EQ(trial.before, before);

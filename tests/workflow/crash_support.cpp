@@ -133,6 +133,22 @@ Snapshot files_of(const TempFolder& t) {
     return files;
 }
 
+RecordedRun record_run(const Operation& operation) {
+    RecordedRun run;
+    TempFolder t;
+    workflow::Session s;
+    operation.prepare(t, s);
+    run.before = files_of(t);
+    {
+        const records::journal::Recording recording;
+        operation.run(t, s);
+        run.steps = recording.steps();
+    }
+    run.done = files_of(t);
+    run.root = t.folder().root();
+    return run;
+}
+
 std::optional<Snapshot> prefix_folder(const Operation& operation, std::size_t count) {
     if (!operation.run_prefix) {
         return std::nullopt;

@@ -6,9 +6,11 @@
 #pragma once
 
 #include "messages/message.h"
+#include "records/file_system.h"
 #include "tests/support/temp_folder.h"
 #include "workflow/session.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -36,6 +38,15 @@ std::vector<messages::Message> start_up(const records::Folder& folder);
 
 // The folder's files and folders, the lock file left out.
 Snapshot files_of(const TempFolder& t);
+
+// The operation run once with the file layer's journal recording: the folder before and after it, and the changes
+// it made in order, from which the folder a power cut leaves after each one is rebuilt (durable_state.h).
+struct RecordedRun {
+    Snapshot before, done;
+    std::vector<records::journal::Step> steps;
+    std::filesystem::path root; // where the run's folder was, which the steps name
+};
+RecordedRun record_run(const Operation& operation);
 
 // The folder of an operation's whole prefix of `count` contacts, for an import; nothing for any other.
 std::optional<Snapshot> prefix_folder(const Operation& operation, std::size_t count);

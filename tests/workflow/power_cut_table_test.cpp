@@ -14,22 +14,7 @@ class PowerCutTable : public ::testing::TestWithParam<Operation> {};
 
 TEST_P(PowerCutTable, APowerCutAfterAnyChangeLeavesTheFolderAsBeforeOrAsAfter) {
     const Operation& operation = GetParam();
-    Snapshot before, done;
-    std::vector<records::journal::Step> steps;
-    std::filesystem::path root;
-    {
-        TempFolder t;
-        workflow::Session s;
-        operation.prepare(t, s);
-        before = files_of(t);
-        {
-            const records::journal::Recording recording;
-            operation.run(t, s);
-            steps = recording.steps();
-        }
-        done = files_of(t);
-        root = t.folder().root();
-    }
+    const auto [before, done, steps, root] = record_run(operation);
     ASSERT_FALSE(steps.empty());
     int inconsistent = 0, as_before = 0, as_after = 0, as_prefix = 0;
     for (std::size_t point = 0; point <= steps.size(); ++point) {
