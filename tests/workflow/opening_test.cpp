@@ -13,16 +13,6 @@ using testing_support::TempFolder;
 
 namespace {
 
-OpeningPlan window() {
-    OpeningPlan plan;
-    plan.make_folders = true;
-    plan.unguarded = true;
-    plan.go_on_failing = true;
-    plan.check_base = true;
-    plan.scan = true;
-    return plan;
-}
-
 OpeningPlan command(const char* name, bool check) {
     OpeningPlan plan;
     plan.holder = name;
@@ -37,7 +27,7 @@ TEST(Opening, AFolderHeldElsewhereStopsEveryOpenerAndSaysByWhom) {
     TempFolder t;
     const auto held = records::FolderLock::try_acquire(t.folder(), "import");
     ASSERT_TRUE(held.held());
-    for (const OpeningPlan& plan : {window(), command("register", false), command("check", true)}) {
+    for (const OpeningPlan& plan : {window_plan(), command("register", false), command("check", true)}) {
         SCOPED_TRACE(plan.holder);
         const OpenedFolder opened = open_working_folder(t.folder(), plan);
         ASSERT_FALSE(opened.go());
@@ -54,7 +44,7 @@ TEST(Opening, AFolderThatCannotBeLockedAtAllStopsOnlyTheWriters) {
         MessageId told;
     };
     for (const Case& c :
-         {Case{window(), true, MessageId::NoGuard}, Case{command("check", true), true, MessageId::CheckUnguarded},
+         {Case{window_plan(), true, MessageId::NoGuard}, Case{command("check", true), true, MessageId::CheckUnguarded},
           Case{command("register", false), false, MessageId::CannotLockFolder}}) {
         SCOPED_TRACE(c.plan.holder);
         TempFolder t;
