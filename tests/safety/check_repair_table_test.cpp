@@ -111,13 +111,7 @@ INSTANTIATE_TEST_SUITE_P(EveryOperation, CheckThenRepair, ::testing::ValuesIn(ma
 TEST(CheckThenRepair, ARepairKilledInTurnLeavesNoWorse) {
     const Operation& restore = tool_operations().back();
     const Trial trial = measure(restore);
-    int half = 0;
-    for (int k = trial.calls; k > 0 && half == 0; --k) {
-        TempFolder t;
-        if (kill_at(restore, k, t) && holds_intent(t)) {
-            half = k;
-        }
-    }
+    const int half = kill_leaving_intent(restore, trial, Which::Last);
     ASSERT_GT(half, 0);
     int repair_calls = 0;
     {

@@ -107,6 +107,17 @@ bool holds_intent(const TempFolder& t) {
     return false;
 }
 
+int kill_leaving_intent(const Operation& operation, const Trial& trial, Which which) {
+    for (int i = 1; i <= trial.calls; ++i) {
+        const int k = which == Which::First ? i : trial.calls + 1 - i;
+        TempFolder t;
+        if (kill_at(operation, k, t) && holds_intent(t)) {
+            return k;
+        }
+    }
+    return 0;
+}
+
 std::vector<std::string> inconsistencies(const TempFolder& t, const Trial& trial) {
     return crash_testing::inconsistencies(t, trial.before, trial.done, *trial.operation);
 }

@@ -41,4 +41,9 @@ Trial measure(const Operation& operation);
 // the child was not killed there (the call was never reached).
 bool kill_at(const Operation& operation, int k, TempFolder& t);
 
+// The first call (or, with Last, the last) at which a kill leaves the operation's intent record in the folder: a run
+// cut off half way, which the next opening settles. 0 when there is none.
+enum class Which { First, Last };
+int kill_leaving_intent(const Operation& operation, const Trial& trial, Which which);
+
 } // namespace interrupted

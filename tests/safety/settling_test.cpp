@@ -83,13 +83,7 @@ TEST(RecoveryKilledInTurn, LeavesTheRestoreAsBeforeOrAsAfter) {
 TEST(AFailedRecovery, StopsTheWindowsStartAndTheNextStartSettlesIt) {
     const Operation& restore = restore_operation();
     const Trial trial = measure(restore);
-    int k = 0;
-    for (int i = 1; i <= trial.calls && k == 0; ++i) {
-        TempFolder t;
-        if (kill_at(restore, i, t) && holds_intent(t)) {
-            k = i;
-        }
-    }
+    const int k = kill_leaving_intent(restore, trial, Which::First);
     ASSERT_GT(k, 0);
     int recovery = 0;
     {
