@@ -43,6 +43,13 @@ public slots:
 
 namespace {
 
+// Three packages of level 1, so that the next level may be ordered.
+void three_keys_sold(const TempFolder& t) {
+    for (int m = 1; m <= 3; ++m) {
+        t.write("clients/key1_" + std::to_string(m) + ".lvk", std::string(1064, '\0'));
+    }
+}
+
 QLabel* notice(const windows::MainForm* form) {
     return child<QLabel>(form, names::main_form::kNoticeLine);
 }
@@ -209,9 +216,7 @@ private slots:
         auto chain = sample_chain();
         chain[2] = card("uma", "uma@mail.example", "uma.k@list.example");
         t.write("keys/key1.lvk", level_file_bytes(chain));
-        for (int m = 1; m <= 3; ++m) {
-            t.write("clients/key1_" + std::to_string(m) + ".lvk", std::string(1064, '\0'));
-        }
+        three_keys_sold(t);
         Messages messages;
         const auto form = started(t);
         click(form.get(), names::main_form::kOrderLevelButton);
@@ -230,9 +235,7 @@ private slots:
     void the_wait_tells_the_day_and_the_day_tells_the_member() {
         TempFolder t;
         t.write("keys/key1.lvk", level_file_bytes(sample_chain()));
-        for (int m = 1; m <= 3; ++m) {
-            t.write("clients/key1_" + std::to_string(m) + ".lvk", std::string(1064, '\0'));
-        }
+        three_keys_sold(t);
         Messages messages;
         double today = kToday;
         program_look();
@@ -264,9 +267,7 @@ private slots:
     void after_the_third_order_no_day_is_promised() {
         TempFolder t;
         t.write("keys/key1.lvk", level_file_bytes(sample_chain(), 9, kToday - 1, 3));
-        for (int m = 1; m <= 3; ++m) {
-            t.write("clients/key1_" + std::to_string(m) + ".lvk", std::string(1064, '\0'));
-        }
+        three_keys_sold(t);
         Messages messages;
         const auto form = started(t);
         click(form.get(), names::main_form::kOrderLevelButton);
@@ -278,9 +279,7 @@ private slots:
     void an_order_date_beyond_the_calendar_promises_no_day() {
         TempFolder t;
         t.write("keys/key1.lvk", level_file_bytes(sample_chain(), 9, 3.0e6, 1));
-        for (int m = 1; m <= 3; ++m) {
-            t.write("clients/key1_" + std::to_string(m) + ".lvk", std::string(1064, '\0'));
-        }
+        three_keys_sold(t);
         Messages messages;
         const auto form = started(t);
         const QString before = notice(form.get())->text();
