@@ -20,41 +20,18 @@ template <typename Key> std::string_view pattern(Key key, Language language) {
     return own.empty() ? tables::russian(key) : own;
 }
 
-// One pass over the pattern: an argument's own text is never searched for placeholders.
-std::string fill(std::string_view pattern, const messages::Message& arguments) {
-    std::string out;
-    out.reserve(pattern.size() + arguments.path.size() + arguments.reason.size() + arguments.entry.size());
-    while (!pattern.empty()) {
-        const auto open = pattern.find('{');
-        out.append(pattern.substr(0, open));
-        if (open == std::string_view::npos) {
-            break;
-        }
-        pattern.remove_prefix(open);
-        if (pattern.starts_with("{path}")) {
-            out += arguments.path;
-            pattern.remove_prefix(6);
-        } else if (pattern.starts_with("{number}")) {
-            out += std::to_string(arguments.number);
-            pattern.remove_prefix(8);
-        } else if (pattern.starts_with("{reason}")) {
-            out += arguments.reason;
-            pattern.remove_prefix(8);
-        } else if (pattern.starts_with("{entry}")) {
-            out += arguments.entry;
-            pattern.remove_prefix(7);
-        } else {
-            out += '{';
-            pattern.remove_prefix(1);
-        }
-    }
-    return out;
+// The arguments of a message in the places of its pattern's placeholders.
+std::string fill_message(std::string_view pattern, const messages::Message& arguments) {
+    return fill(pattern, {{"{path}", arguments.path},
+                          {"{number}", std::to_string(arguments.number)},
+                          {"{reason}", arguments.reason},
+                          {"{entry}", arguments.entry}});
 }
 
 } // namespace
 
 std::vector<std::string> lines(const messages::Message& message, Language language) {
-    std::vector<std::string> out{fill(pattern(message.id, language), message)};
+    std::vector<std::string> out{fill_message(pattern(message.id, language), message)};
     // Each detail on a line of its own, its file first when its own words leave the file out (as a check's
     // findings do).
     for (const messages::Message& detail : message.details) {
@@ -77,11 +54,35 @@ std::string text(const messages::Message& message, Language language) {
 }
 
 std::string text(Phrase phrase, Language language) {
-    return fill(pattern(phrase, language), {});
+    return fill_message(pattern(phrase, language), {});
 }
 
 std::string text(Phrase phrase, const messages::Message& arguments, Language language) {
-    return fill(pattern(phrase, language), arguments);
+    return fill_message(pattern(phrase, language), arguments);
+}
+
+std::string fill(std::string_view text, const std::map<std::string, std::string>& values) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const auto open = text.find('{');
+        out.append(text.substr(0, open));
+        if (open == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(open);
+        const auto close = text.find('}');
+        const auto found =
+            close == std::string_view::npos ? values.end() : values.find(std::string(text.substr(0, close + 1)));
+        if (found != values.end()) {
+            out += found->second;
+            text.remove_prefix(close + 1);
+        } else {
+            out += '{';
+            text.remove_prefix(1);
+        }
+    }
+    return out;
 }
 
 } // namespace catalogue

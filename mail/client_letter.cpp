@@ -6,6 +6,7 @@
 #include "records/file_system.h"
 #include "records/level_file.h"
 
+#include <map>
 #include <system_error>
 
 namespace mail {
@@ -87,8 +88,8 @@ messages::Result<ClientLetter> client_letter(const records::Folder& folder, cons
                                                        {"{level}", std::to_string(client.level)},
                                                        {"{key}", key},
                                                        {"{my_name}", std::string(my_name)}};
-    made.letter.subject = fill(words.subject, values);
-    made.letter.body = fill(words.body, values);
+    made.letter.subject = catalogue::fill(words.subject, values);
+    made.letter.body = catalogue::fill(words.body, values);
     return {made, Outcome::nothing()};
 }
 

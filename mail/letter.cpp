@@ -39,30 +39,6 @@ std::vector<std::string> placeholders(LetterKind kind) {
     return {"{name}", "{level}", "{my_name}"};
 }
 
-std::string fill(std::string_view text, const std::map<std::string, std::string>& values) {
-    std::string out;
-    out.reserve(text.size());
-    while (!text.empty()) {
-        const auto open = text.find('{');
-        out.append(text.substr(0, open));
-        if (open == std::string_view::npos) {
-            break;
-        }
-        text.remove_prefix(open);
-        const auto close = text.find('}');
-        const auto found =
-            close == std::string_view::npos ? values.end() : values.find(std::string(text.substr(0, close + 1)));
-        if (found != values.end()) {
-            out += found->second;
-            text.remove_prefix(close + 1);
-        } else {
-            out += '{';
-            text.remove_prefix(1);
-        }
-    }
-    return out;
-}
-
 std::string shown_path(const std::filesystem::path& path) {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());

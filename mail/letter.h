@@ -6,10 +6,8 @@
 #include "catalogue/catalogue.h"
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace mail {
@@ -39,10 +37,6 @@ LetterTemplate kept_template(LetterKind kind, catalogue::Language language, std:
 
 // The placeholders a kind of letter fills, in the order the template editor lists them.
 std::vector<std::string> placeholders(LetterKind kind);
-
-// One pass over the text: "{name}" and the like become their values, a brace that starts no known placeholder
-// stays as it is, and a value's own text is never searched again.
-std::string fill(std::string_view text, const std::map<std::string, std::string>& values);
 
 struct Letter {
     std::vector<std::string> to; // the addresses, Latin letters only, none empty

@@ -8,6 +8,7 @@
 #include "workflow/ordering.h"
 
 #include <algorithm>
+#include <map>
 
 namespace mail {
 
@@ -71,7 +72,8 @@ messages::Result<Letter> order_letter(const records::Folder& folder, int level_t
     }
     const std::map<std::string, std::string> values = {
         {"{name}", contacts.name}, {"{level}", std::to_string(level_to_order)}, {"{my_name}", std::string(my_name)}};
-    return {{contacts.to, fill(words.subject, values), fill(words.body, values), {}}, Outcome::nothing()};
+    return {{contacts.to, catalogue::fill(words.subject, values), catalogue::fill(words.body, values), {}},
+            Outcome::nothing()};
 }
 
 } // namespace mail

@@ -1,6 +1,7 @@
 // The letters both faces hand to the mail program: the templates filled, the addresses and the attachment of a
 // client's letter and of an order's, the refusals that lead to the offer of the file, and the mailto: address as
 // another program reads it.
+#include "catalogue/catalogue.h"
 #include "mail/client_letter.h"
 #include "mail/letter.h"
 #include "mail/order_letter.h"
@@ -43,7 +44,7 @@ TEST(LetterTemplate, FillsEveryKnownPlaceholderOnceAndLeavesOtherBraces) {
         {"Здравствуйте, {name}!", "Здравствуйте, anna!"},
     };
     for (const auto& [text, filled] : cases) {
-        EXPECT_EQ(mail::fill(text, kValues), filled) << text;
+        EXPECT_EQ(catalogue::fill(text, kValues), filled) << text;
     }
 }
 
